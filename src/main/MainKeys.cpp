@@ -36,14 +36,16 @@ bool MainKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);
-        if (isFirstReceiver(receiver))
-            handle(*static_cast<QKeyEvent*>(event), receiver);
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!key.isAutoRepeat() && isFirstReceiver(receiver))
+            post(commandFor(key, receiver));
     }
     return false;
 }
 
-// A key travels from the focused control up to the window; it is handled at
-// its first stop only.
+// A key travels from the focused control up to the window; it is recognised
+// at its first stop only. Nothing runs during the delivery, so the focus
+// cannot change on the way.
 bool MainKeys::isFirstReceiver(const QWidget* widget) const
 {
     if (widget->window() != m_window)
@@ -52,22 +54,47 @@ bool MainKeys::isFirstReceiver(const QWidget* widget) const
     return focus && focus->window() == m_window ? widget == focus : widget == m_window;
 }
 
-void MainKeys::handle(const QKeyEvent& key, QWidget* receiver)
+MainKeys::Command MainKeys::commandFor(const QKeyEvent& key, const QWidget* receiver)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     if (modifiers == Qt::ControlModifier) {
         switch (key.key()) {
-        case Qt::Key_A: runIfVisible("Action201"); break;
-        case Qt::Key_E: runIfVisible("Action202"); break;
-        case Qt::Key_S: runIfVisible("Action203"); break;
-        default: break;
+        case Qt::Key_A: return Command::New;
+        case Qt::Key_E: return Command::Modify;
+        case Qt::Key_S: return Command::Delete;
+        default: return Command::None;
         }
-    } else if (modifiers == Qt::NoModifier) {
-        if (key.key() == Qt::Key_Delete && !isTextEntry(receiver))
-            runIfVisible("Action203");
-        else if (key.key() == Qt::Key_Escape)
-            m_window->close();
     }
+    if (modifiers == Qt::NoModifier) {
+        if (key.key() == Qt::Key_Delete && !isTextEntry(receiver))
+            return Command::Delete;
+        if (key.key() == Qt::Key_Escape)
+            return Command::Close;
+    }
+    return Command::None;
+}
+
+void MainKeys::post(Command command)
+{
+    if (command != Command::None)
+        QMetaObject::invokeMethod(this, [this, command] { run(command); }, Qt::QueuedConnection);
+}
+
+// A command posted while another one's modal box is open would have met a
+// blocked window had the key come later: it is dropped.
+void MainKeys::run(Command command)
+{
+    if (m_running || QApplication::activeModalWidget())
+        return;
+    m_running = true;
+    switch (command) {
+    case Command::New: runIfVisible("Action201"); break;
+    case Command::Modify: runIfVisible("Action202"); break;
+    case Command::Delete: runIfVisible("Action203"); break;
+    case Command::Close: m_window->close(); break;
+    case Command::None: break;
+    }
+    m_running = false;
 }
 
 void MainKeys::runIfVisible(const char* actionName)

@@ -106,6 +106,13 @@ protected:
         }
     }
 
+    // A key press as the keyboard gives it, and the commands it set off.
+    static void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(widget, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
     // From now on every modal dialog that opens (an editor opened by a
     // command) is cancelled at once, so a test can trigger commands freely.
     void cancelModalDialogs()

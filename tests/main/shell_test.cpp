@@ -129,6 +129,23 @@ TEST_F(ShellTest, ShowingSetsCaptionStatusPanelsAndTheOpeningPages)
     EXPECT_EQ(window->size(), QSize(1024, 738));
 }
 
+TEST_F(ShellTest, StatusPanelsShowTheirWholeTextAndToolbarCaptionsFitTheirButtons)
+{
+    showWindow();
+    window->setStatusPanelText(2, QStringLiteral("档案总数：2000000"));
+    QCoreApplication::processEvents();
+    auto* count = child<QLabel>("StatusPanel2");
+    EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(count->text()));
+    auto* toolBar = child<QToolBar>("tbMain");
+    for (QAction* entry : toolBar->actions()) {
+        QWidget* button = toolBar->widgetForAction(entry);
+        if (entry->isSeparator() || !button || !button->isVisible())
+            continue;
+        EXPECT_GE(button->height(), button->sizeHint().height()) << entry->text().toStdString();
+        EXPECT_GE(button->width(), button->sizeHint().width()) << entry->text().toStdString();
+    }
+}
+
 TEST_F(ShellTest, SessionStartShowsTheNewOperatorAndTheClockFollowsEverySecond)
 {
     showWindow();
@@ -153,11 +170,43 @@ TEST_F(ShellTest, ArchiveKeysRunTheirCommandsForAnOperatorWhoHoldsThem)
     TriggerCounter counter = countArchiveCommands();
     focus(child<DataGrid>("gridArchives"));
     QWidget* grid = QApplication::focusWidget();
-    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_Delete);
+    pressKey(grid, Qt::Key_A, Qt::ControlModifier);
+    pressKey(grid, Qt::Key_E, Qt::ControlModifier);
+    pressKey(grid, Qt::Key_S, Qt::ControlModifier);
+    pressKey(grid, Qt::Key_Delete);
     EXPECT_EQ(counter.counts, (QMap<QString, int>{{"Action201", 1}, {"Action202", 1}, {"Action203", 2}}));
+}
+
+// A real message box takes the focus and gives it back only later, when the
+// window is active again; the key that opened it must not act a second time.
+TEST_F(ShellTest, EachKeyActsOnceWhenItsMessageBoxTakesTheFocus)
+{
+    addArchive({.code = "1", .name = "first"});
+    addArchive({.code = "2", .name = "second"});
+    showWindow();
+    seams.messages.whileShown = [] {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    };
+    const struct {
+        bool inSearchBox;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {
+        {false, Qt::Key_Delete, Qt::NoModifier},
+        {false, Qt::Key_S, Qt::ControlModifier},
+        {true, Qt::Key_S, Qt::ControlModifier},
+        {false, Qt::Key_Escape, Qt::NoModifier},
+        {true, Qt::Key_Escape, Qt::NoModifier},
+    };
+    for (const auto& press : presses) {
+        seams.messages.clear();
+        QWidget* target = press.inSearchBox ? static_cast<QWidget*>(searchBox()) : child<DataGrid>("gridArchives");
+        focus(target);
+        pressKey(target, press.key, press.modifiers);
+        EXPECT_EQ(seams.messages.messages.size(), 1u) << seams.messages.texts().join(" | ").toStdString();
+    }
+    EXPECT_EQ(listedCodes(), QStringList({"1", "2"})) << "every question was answered No";
 }
 
 TEST_F(ShellTest, DeleteInTheSearchBoxDeletesACharacterAndNothingElse)
@@ -167,8 +216,8 @@ TEST_F(ShellTest, DeleteInTheSearchBoxDeletesACharacterAndNothingElse)
     TriggerCounter counter = countArchiveCommands();
     focus(searchBox());
     typeInto(searchBox(), "AB");
-    QTest::keyClick(searchBox(), Qt::Key_Home);
-    QTest::keyClick(searchBox(), Qt::Key_Delete);
+    pressKey(searchBox(), Qt::Key_Home);
+    pressKey(searchBox(), Qt::Key_Delete);
     EXPECT_EQ(searchBox()->text(), QStringLiteral("B"));
     EXPECT_TRUE(counter.counts.isEmpty());
     EXPECT_TRUE(seams.messages.messages.empty());
@@ -184,8 +233,8 @@ TEST_F(ShellTest, AnOperatorWithoutGrantsHasNoArchiveCommandsOnAnyKey)
     focus(child<DataGrid>("gridArchives"));
     QWidget* grid = QApplication::focusWidget();
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_E, Qt::Key_S})
-        QTest::keyClick(grid, key, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_Delete);
+        pressKey(grid, key, Qt::ControlModifier);
+    pressKey(grid, Qt::Key_Delete);
     QTest::mouseDClick(child<DataGrid>("gridArchives")->viewport(), Qt::LeftButton);
     EXPECT_TRUE(counter.counts.isEmpty());
     EXPECT_FALSE(menu("MenuFile")->menuAction()->isVisible());
@@ -217,7 +266,7 @@ TEST_F(ShellTest, QuitQuestionNoKeepsTheWindowAndAsksNoBackup)
     seams.messages.clear();
     seams.messages.answers = {MessNo};
     focus(searchBox());
-    QTest::keyClick(searchBox(), Qt::Key_Escape);
+    pressKey(searchBox(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(seams.messages.texts(), QStringList({"真的要退出“Veltra档案管理软件 ”软件吗？"}));
 }
@@ -342,4 +391,20 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[1], QStringLiteral("  档案编号:WS-01"));
     EXPECT_EQ(lines[2], QStringLiteral("  档案名称:年度总结"));
+}
+
+TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
+{
+    showWindow();
+    for (const char* name : {"Action101", "Action208", "Action303", "Action402", "Action503", "Action32", "Action901", "HelpAbout"}) {
+        seams.messages.clear();
+        action(name)->trigger();
+        ASSERT_EQ(seams.messages.messages.size(), 1u) << name;
+        EXPECT_EQ(seams.messages.messages[0].text, QStringLiteral("此功能尚未提供")) << name;
+        EXPECT_EQ(seams.messages.messages[0].kind, MessNotice) << name;
+    }
+    seams.messages.clear();
+    QTest::mouseClick(child<QToolButton>("btnAdvanced"), Qt::LeftButton);
+    EXPECT_EQ(seams.messages.texts(), QStringList({"此功能尚未提供"}));
+    EXPECT_FALSE(child<QToolButton>("btnAdvanced")->isChecked());
 }

@@ -3,6 +3,8 @@
 int ScriptedMessages::show(const QString& text, int kind)
 {
     messages.push_back({text, kind});
+    if (whileShown)
+        whileShown();
     if (kind != MessQuestion)
         return 0;
     if (answers.empty())
@@ -58,7 +60,7 @@ QString ScriptedFiles::pickPicture(const QString& title, const QString& startFol
 bool ScriptedDesktop::openDocument(const QString& pathOrUrl)
 {
     opened << pathOrUrl;
-    return true;
+    return opensDocuments;
 }
 
 bool ScriptedDesktop::startProgram(const QString& program, const QStringList& arguments)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 struct RecordedMessage {
@@ -23,6 +24,8 @@ public:
 
     std::vector<RecordedMessage> messages;
     std::deque<int> answers;
+    // Runs while a message is shown, as a real box would (taking the focus, for one).
+    std::function<void()> whileShown;
 
     QStringList texts() const;
     bool saw(const QString& text) const;
@@ -56,6 +59,7 @@ public:
     void endProgram(int exitCode) override;
 
     QStringList opened;
+    bool opensDocuments = true; // false: no program takes what is handed on
     QStringList started;
     QStringList programsOnPath; // names findProgram knows
     std::vector<int> endCodes;

@@ -578,7 +578,7 @@ void TfrmDangAnEdit::browseDocument()
 
 void TfrmDangAnEdit::openDocument()
 {
-    DesktopSeam::get().openDocument(m_documentPath->text().trimmed());
+    openWithDesktop(m_documentPath->text().trimmed());
 }
 
 // ---------------------------------------------------------------- keys and lists

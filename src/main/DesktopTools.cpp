@@ -4,7 +4,6 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace DesktopTools {
@@ -31,17 +30,12 @@ void startFirstOf(const QStringList& candidates, const QString& missingText)
 
 void openProgramFile(const QString& name)
 {
-    const QString path = ProgramFolder::file(name);
-    if (!QFileInfo::exists(path)) {
-        ShowMess(QStringLiteral("没有找到文件“") + path + QStringLiteral("”。"), MessNotice);
-        return;
-    }
-    DesktopSeam::get().openDocument(path);
+    openWithDesktop(ProgramFolder::file(name));
 }
 
 void openVendorHomePage()
 {
-    DesktopSeam::get().openDocument(kVendorHomePage);
+    openWithDesktop(kVendorHomePage);
 }
 
 void startCalculator()

@@ -1,16 +1,62 @@
 #include "platform/Desktop.h"
 
+#include "platform/Messages.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace {
+
+bool isWebAddress(const QString& target)
+{
+    static const QStringList kSchemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+                                         QStringLiteral("mailto")};
+    return kSchemes.contains(QUrl(target).scheme().toLower());
+}
+
+QString missingFileText(const QString& path)
+{
+    return QStringLiteral("文件“") + path + QStringLiteral("”不存在！");
+}
+
+QString cannotOpenText(const QString& target)
+{
+    return QStringLiteral("无法打开“") + target + QStringLiteral("”：系统中没有能打开它的程序，或打开时出错。");
+}
+
+// The desktop's opener tells only by its exit code whether a program took
+// the file; it is watched without waiting, and a failure is reported late.
+bool openWithOpener(const QString& opener, const QUrl& url, const QString& target)
+{
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, [process, target](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            ShowMess(cannotOpenText(target), MessNotice);
+    });
+    process->start();
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
+}
+
+}
+
 bool SystemDesktop::openDocument(const QString& pathOrUrl)
 {
-    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl)
-                                                  : QUrl::fromUserInput(pathOrUrl);
+    const QUrl url = isWebAddress(pathOrUrl) ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return openWithOpener(opener, url, pathOrUrl);
     return QDesktopServices::openUrl(url);
 }
 
@@ -32,4 +78,22 @@ QString SystemDesktop::findProgram(const QStringList& candidates)
 void SystemDesktop::endProgram(int exitCode)
 {
     QCoreApplication::exit(exitCode);
+}
+
+bool openWithDesktop(const QString& target)
+{
+    QString handed = target;
+    if (!isWebAddress(target)) {
+        const QFileInfo file(QUrl(target).isLocalFile() ? QUrl(target).toLocalFile() : target);
+        if (target.trimmed().isEmpty() || !file.exists()) {
+            ShowMess(missingFileText(QDir::toNativeSeparators(target)), MessNotice);
+            return false;
+        }
+        handed = file.absoluteFilePath();
+    }
+    if (!DesktopSeam::get().openDocument(handed)) {
+        ShowMess(cannotOpenText(handed), MessNotice);
+        return false;
+    }
+    return true;
 }

@@ -466,18 +466,26 @@ TEST_F(EditorTest, EnterMovesOnOutsideTheMemoAndEscapeCancels)
     EXPECT_EQ(archiveCount(), 0);
 }
 
-TEST_F(EditorTest, OpenHandsTheTrimmedPathToTheShell)
+TEST_F(EditorTest, OpenHandsTheTrimmedPathToTheShellAndNamesAMissingFile)
 {
+    const QString document = program.file("扫描件.pdf");
+    QFile(document).open(QIODevice::WriteOnly);
     openList();
     openEditor(TfrmDangAnEdit::Add);
-    type(edit("edtDZpath"), "  /srv/档案/扫描件.pdf ");
+    type(edit("edtDZpath"), "  " + document + " ");
     QTest::mouseClick(child<QPushButton>("btnOpenFile"), Qt::LeftButton);
-    EXPECT_EQ(seams.desktop.opened, QStringList{"/srv/档案/扫描件.pdf"});
+    EXPECT_EQ(seams.desktop.opened, QStringList{document});
     EXPECT_TRUE(child<QLabel>("lblDZdx")->text().isEmpty()) << "typing a path leaves the size alone";
     QTest::mouseClick(child<QPushButton>("btnBrowse"), Qt::LeftButton);
     ASSERT_EQ(seams.files.requests.size(), 1u);
     EXPECT_EQ(seams.files.requests[0].title, QStringLiteral("请选择文件"));
-    EXPECT_EQ(edit("edtDZpath")->text(), QStringLiteral("  /srv/档案/扫描件.pdf ")) << "a cancelled choice changes nothing";
+    EXPECT_EQ(edit("edtDZpath")->text(), "  " + document + " ") << "a cancelled choice changes nothing";
+
+    edit("edtDZpath")->setText("D:\\电子文档\\合同.doc");
+    QTest::mouseClick(child<QPushButton>("btnOpenFile"), Qt::LeftButton);
+    EXPECT_EQ(seams.desktop.opened.size(), 1) << "a missing file is not handed on";
+    ASSERT_FALSE(seams.messages.messages.empty());
+    EXPECT_TRUE(seams.messages.messages.back().text.contains("D:\\电子文档\\合同.doc"));
 }
 
 }

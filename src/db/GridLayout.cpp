@@ -162,6 +162,21 @@ void applySortKeys(DataGrid* grid, const QString& keys)
         grid->dataSet()->sortBy(keys);
 }
 
+RowOrder rowOrder(const DataGrid* grid)
+{
+    const DataSet* rows = grid->dataSet();
+    return {rows ? rows->sortKeys() : QString(), grid->sortMarks()};
+}
+
+void restoreRowOrder(DataGrid* grid, const RowOrder& order)
+{
+    if (!grid->dataSet() || order.keys.isEmpty())
+        return;
+    grid->dataSet()->sortBy(order.keys);
+    for (int column = 0; column < qMin(grid->gridColumnCount(), int(order.marks.size())); ++column)
+        grid->setSortMark(column, order.marks[column]);
+}
+
 void titleClick(DataGrid* grid, int column)
 {
     DataSet* rows = grid->dataSet();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/DataGrid.h"
 
-class DataGrid;
+#include <QString>
+#include <QVector>
 
 // The column layouts of the data grids, kept in cfg_Grid under a layout name
 // such as "DAmain", and the operator's ways of changing what a grid shows:
@@ -29,5 +30,14 @@ void applySortKeys(DataGrid* grid, const QString& keys);
 // ordered by that column alone, except for memo columns (field names
 // containing "mem"), whose click only changes the mark.
 void titleClick(DataGrid* grid, int column);
+
+// The order the operator gave a grid's rows (sort keys and title marks), to be
+// given again after the rows were queried anew.
+struct RowOrder {
+    QString keys;
+    QVector<SortMark> marks;
+};
+RowOrder rowOrder(const DataGrid* grid);
+void restoreRowOrder(DataGrid* grid, const RowOrder& order);
 
 }

@@ -11,6 +11,7 @@ void Query::open(const QString& statement, const Params& params)
     m_params = params;
     m_connection.load(statement, *this, params);
     m_active = true;
+    Q_EMIT opened();
 }
 
 void Query::reopen()

@@ -21,6 +21,10 @@ public:
     bool isActive() const { return m_active; }
     const QString& statement() const { return m_statement; }
 
+Q_SIGNALS:
+    // The statement was run and its rows are here (by open or reopen).
+    void opened();
+
 private:
     Connection& m_connection;
     QString m_statement;

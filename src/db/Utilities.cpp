@@ -35,15 +35,15 @@ QString grouped(double value, int decimals, int minDigits)
 QString sizeTextOfBytes(qint64 bytes)
 {
     constexpr qint64 kGiB = 1073741824, kMiB = 1048576, kKiB = 1024;
+    if (bytes < kKiB)
+        return grouped(double(bytes), 0, 1) + QStringLiteral(" B");
     QString text;
     if (bytes > kGiB)
         text = grouped(double(bytes) / kGiB, 2, 1) + QStringLiteral(" GB");
     else if (bytes > kMiB)
         text = grouped(double(bytes) / kMiB, 2, 1) + QStringLiteral(" MB");
-    else if (bytes > kKiB)
-        text = grouped(double(bytes) / kKiB, 0, 2) + QStringLiteral(" KB");
     else
-        text = grouped(double(bytes), 0, 1) + QStringLiteral(" KB");
+        text = grouped(double(bytes) / kKiB, 0, 2) + QStringLiteral(" KB");
     if (text.size() > 2 && text.startsWith(QLatin1Char('0')))
         text.remove(0, 1);
     return text;

@@ -9,7 +9,7 @@ class QWidget;
 namespace Utilities {
 
 // The size of a file as the lists show it: "3.00 MB", "1,024 KB", "5 KB".
-// Sizes up to 1024 bytes are shown as the byte count followed by " KB".
+// Sizes below 1024 bytes are shown in bytes: "437 B".
 QString sizeText(const QString& filePath);
 QString sizeTextOfBytes(qint64 bytes);
 

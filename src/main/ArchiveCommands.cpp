@@ -4,6 +4,7 @@
 #include "archive/ArchiveDeletion.h"
 #include "archive/TfrmDangAnEdit.h"
 #include "db/DataModule.h"
+#include "db/GridLayout.h"
 #include "db/Query.h"
 #include "main/TDlgSRcaption.h"
 #include "platform/DataGrid.h"
@@ -66,7 +67,18 @@ void ArchiveCommands::deleteArchive()
         ShowMess(QStringLiteral("操作失败，请检查连接..."), MessFailure);
         return;
     }
+    requeryStandingNear(list.currentRow());
+}
+
+// The list is queried again in the operator's order, standing on the row that
+// took the deleted one's place (or the new last row).
+void ArchiveCommands::requeryStandingNear(int row)
+{
+    const GridLayout::RowOrder order = m_view.grid ? GridLayout::rowOrder(m_view.grid) : GridLayout::RowOrder{};
     m_view.requery();
+    if (m_view.grid)
+        GridLayout::restoreRowOrder(m_view.grid, order);
+    m_view.list.setCurrentRow(qMin(row, m_view.list.recordCount() - 1));
 }
 
 void ArchiveCommands::changeClassification()

@@ -45,6 +45,7 @@ public:
 
 private:
     void edit(int mode);
+    void requeryStandingNear(int row);
     struct BatchTexts;
     void changeInBatch(const BatchTexts& texts);
 

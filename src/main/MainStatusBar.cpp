@@ -29,7 +29,7 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent), m_clock(new 
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(m_panels.size()));
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         if (row.width > 0) {
-            panel->setFixedWidth(row.width);
+            panel->setMinimumWidth(row.width); // wider when its text needs it
             addWidget(panel);
         } else {
             panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
-TEST(SizeText, ThresholdsFormatsAndTheLeadingZero)
+TEST(SizeText, BytesBelowOneKilobyteThresholdsFormatsAndTheLeadingZero)
 {
     const struct {
         qint64 bytes;
         const char* text;
     } cases[] = {
-        {0, " KB"},
-        {500, "500 KB"},
-        {1024, "1,024 KB"},
+        {0, "0 B"},
+        {437, "437 B"},
+        {1023, "1,023 B"},
+        {1024, "1 KB"},
         {1536, "2 KB"},
         {5120, "5 KB"},
         {10240, "10 KB"},

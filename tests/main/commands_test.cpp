@@ -1,6 +1,7 @@
 #include "archive/ArchiveFixture.h"
 
 #include "archive/TfrmDangAnEdit.h"
+#include "db/GridLayout.h"
 #include "main/ArchiveCommands.h"
 #include "main/TDlgSRcaption.h"
 #include "platform/DataGrid.h"
@@ -136,6 +137,42 @@ TEST_F(CommandsTest, AnsweringNoDeletesNothing)
     EXPECT_EQ(archiveCount(), 1);
     EXPECT_EQ(detailCounts(5), QStringLiteral("1,1,1,1"));
     EXPECT_EQ(requeries, 0);
+}
+
+TEST_F(CommandsTest, AfterADeleteTheListKeepsTheOperatorsOrderAndStandsOnTheNeighbour)
+{
+    insert({"A", "丙", 1});
+    insert({"B", "甲", 2});
+    insert({"C", "乙", 3});
+    insert({"D", "丁", 4});
+    showList();
+    GridLayout::titleClick(&grid, grid.columnOfField("F_code"));
+    GridLayout::titleClick(&grid, grid.columnOfField("F_code")); // descending: D C B A
+    list.setCurrentRow(1);
+    seams.messages.answers = {MessYes};
+    commands().deleteArchive();
+
+    EXPECT_EQ(listedColumn("F_code"), QStringList({"D", "B", "A"}));
+    EXPECT_EQ(list.fieldText("F_code"), QStringLiteral("B"));
+    EXPECT_EQ(grid.sortMark(grid.columnOfField("F_code")), SortMark::Descending);
+
+    list.last();
+    seams.messages.answers = {MessYes};
+    commands().deleteArchive();
+    EXPECT_EQ(listedColumn("F_code"), QStringList({"D", "B"}));
+    EXPECT_EQ(list.fieldText("F_code"), QStringLiteral("B")) << "the last row's neighbour is the new last row";
+}
+
+TEST_F(CommandsTest, AQueryAgainTakesTheSortMarksAwayWithTheOrder)
+{
+    insert({"A", "乙", 1});
+    insert({"B", "丁", 2});
+    showList();
+    GridLayout::titleClick(&grid, grid.columnOfField("F_name"));
+    ASSERT_EQ(listedColumn("F_code"), QStringList({"B", "A"}));
+    list.reopen();
+    EXPECT_EQ(listedColumn("F_code"), QStringList({"A", "B"}));
+    EXPECT_EQ(grid.sortMark(grid.columnOfField("F_name")), SortMark::None);
 }
 
 struct EmptyListCase {

@@ -1,6 +1,7 @@
 #include "app/TfrmSplash.h"
 
 #include "app/AppTexts.h"
+#include "platform/ProgramLook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,9 +14,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
       m_line(new QLabel(QStringLiteral("系统正在启动，请稍候 ....."), this))
 {
     setFixedSize(470, 294);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(14);
-    m_line->setFont(font);
+    m_line->setFont(ProgramLook::font(14));
     m_line->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     m_line->setGeometry(16, height() - 34, width() - 32, 22);
     if (QScreen* screen = QApplication::primaryScreen()) {

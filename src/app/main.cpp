@@ -5,6 +5,7 @@
 #include "db/DataModule.h"
 #include "db/NewDatabase.h"
 #include "main/TFrmMain.h"
+#include "platform/ProgramLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
         return createDatabase(arguments.newDatabase);
     }
     QApplication app(argc, argv);
+    ProgramLook::apply(app);
 
     auto* splash = new TfrmSplash;
     splash->show();

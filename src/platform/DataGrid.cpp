@@ -6,6 +6,9 @@
 #include "platform/DataGridModel.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QScopedValueRollback>
@@ -97,6 +100,8 @@ DataSet* DataGrid::dataSet() const
 
 void DataGrid::dataSetReset()
 {
+    if (d->dataSet->sortKeys().isEmpty())
+        d->header->clearSortMarks(); // the rows are back in the order of their statement
     {
         // A reset gives the title row default sections; the columns' own sizes follow.
         QScopedValueRollback guard(d->applyingGeometry, true);
@@ -204,9 +209,40 @@ void DataGrid::setSortMark(int index, SortMark mark)
     d->header->setSortMark(index, mark);
 }
 
+QString DataGrid::cutTextAt(const QPoint& viewportPoint) const
+{
+    const QModelIndex index = indexAt(viewportPoint);
+    if (!index.isValid())
+        return {};
+    const QString text = cellText(index.row(), index.column());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return fontMetrics().horizontalAdvance(text) + margins > visualRect(index).width() ? text : QString();
+}
+
+bool DataGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = cutTextAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+    return true;
+}
+
 SortMark DataGrid::sortMark(int index) const
 {
     return d->header->sortMark(index);
+}
+
+QVector<SortMark> DataGrid::sortMarks() const
+{
+    QVector<SortMark> marks;
+    for (int column = 0; column < gridColumnCount(); ++column)
+        marks << sortMark(column);
+    return marks;
 }
 
 // ---------------------------------------------------------------- footer

@@ -52,6 +52,8 @@ public:
     // Marks shown on the titles, on any number of columns; they do not sort.
     void setSortMark(int index, SortMark mark);
     SortMark sortMark(int index) const;
+    // The marks of every column, in column order.
+    QVector<SortMark> sortMarks() const;
 
     // The footer row under the rows (hidden by default).
     void setFooterVisible(bool visible);
@@ -72,6 +74,10 @@ public:
     // The height of every row and of the footer.
     int uniformRowHeight() const;
 
+    // The whole text of the cell at a point of the viewport when the cell
+    // shows it cut short; empty otherwise. It is the cell's tooltip.
+    QString cutTextAt(const QPoint& viewportPoint) const;
+
 Q_SIGNALS:
     void titleClicked(int index);
     void rowDoubleClicked(int row);
@@ -81,6 +87,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void dataSetReset();

@@ -33,14 +33,17 @@ QRect DataGridFooter::cellRect(int column) const
     return QRect(m_cellsOffset + header->sectionViewportPosition(column), 1, header->sectionSize(column), height() - 1);
 }
 
+// The footer is a band of its own, tinted and set off by a double line, so
+// that an empty one is never taken for a blank record.
 void DataGridFooter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    const QColor line = palette().color(QPalette::Mid);
-    painter.setPen(line);
+    painter.fillRect(rect(), palette().color(QPalette::Window).darker(112));
+    painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(0, 0, width() - 1, 0);
-    painter.setClipRect(QRect(m_cellsOffset, 0, width() - m_cellsOffset, height()));
+    painter.drawLine(0, 2, width() - 1, 2);
+    const QColor line = palette().color(QPalette::Mid);
+    painter.setClipRect(QRect(m_cellsOffset, 3, width() - m_cellsOffset, height() - 3));
 
     const QHeaderView* header = m_grid->horizontalHeader();
     const auto& columns = m_model->columns();
@@ -50,11 +53,11 @@ void DataGridFooter::paintEvent(QPaintEvent*)
         const QRect cell = cellRect(column);
         if (cell.right() < m_cellsOffset || cell.left() > width())
             continue;
-        painter.setPen(line);
-        painter.drawLine(cell.topRight(), cell.bottomRight());
         const QString text = m_model->footerText(column);
         if (text.isEmpty())
             continue;
+        painter.setPen(line);
+        painter.drawLine(cell.topRight(), cell.bottomRight());
         const QRect textRect = cell.adjusted(kTextPadding, 0, -kTextPadding - 1, 0);
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(textRect, int(columns[column].alignment | Qt::AlignVCenter),

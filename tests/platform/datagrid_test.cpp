@@ -182,6 +182,33 @@ TEST_F(GridTest, FooterShowsItsTextOrTheColumnSumForTheRowsLoaded)
     EXPECT_EQ(grid.footerText(3), QStringLiteral("2,247,750.50")) << "an edited value counts";
 }
 
+TEST_F(GridTest, AnEmptyFooterIsDrawnAsABandUnlikeABlankRecord)
+{
+    fill(rows, {{"F_code", FieldType::Text, 50}}, {{QString()}});
+    grid.setColumns({column("F_code", "档案编号", 120)});
+    grid.setDataSet(&rows);
+    grid.setFooterVisible(true);
+    show();
+    auto* footer = grid.findChild<DataGridFooter*>();
+    ASSERT_NE(footer, nullptr);
+    const QImage band = footer->grab().toImage();
+    const QImage blankRow = grid.viewport()->grab(grid.visualRect(grid.model()->index(0, 0))).toImage();
+    const QPoint inside(band.width() / 3, band.height() / 2);
+    EXPECT_NE(band.pixelColor(inside), blankRow.pixelColor(blankRow.width() / 2, blankRow.height() / 2));
+}
+
+TEST_F(GridTest, ACellCutShortOffersItsWholeTextAsTooltip)
+{
+    const QString longName = QStringLiteral("二〇二六年度第四季度合同档案整理与移交清单（财务部）");
+    fill(rows, {{"F_code", FieldType::Text, 50}, {"F_name", FieldType::Text, 50}}, {{"A1", longName}});
+    grid.setColumns({column("F_code", "档案编号", 120), column("F_name", "档案名称", 60)});
+    grid.setDataSet(&rows);
+    show();
+    EXPECT_EQ(grid.cutTextAt(cellCentre(0, 1)), longName);
+    EXPECT_EQ(grid.cutTextAt(cellCentre(0, 0)), QString()) << "a whole text needs no tooltip";
+    EXPECT_EQ(grid.cutTextAt(QPoint(grid.viewport()->width() - 2, grid.viewport()->height() - 2)), QString());
+}
+
 TEST_F(GridTest, FooterCellsStayUnderTheirTitlesWhenColumnsResizeAndScroll)
 {
     fillArchives(rows, 200);

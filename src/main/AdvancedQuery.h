@@ -15,10 +15,11 @@ public:
     virtual QString ask(QWidget* parent) = 0;
 };
 
-// Until the query dialog is part of the program, every request counts as cancelled.
+// Until the query dialog is part of the program, every request says so and
+// counts as cancelled.
 class NoAdvancedQuery : public AdvancedQuery {
 public:
-    QString ask(QWidget*) override { return {}; }
+    QString ask(QWidget*) override;
 };
 
 using AdvancedQuerySeam = Seam<AdvancedQuery, NoAdvancedQuery>;

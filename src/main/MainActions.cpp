@@ -102,6 +102,7 @@ MainActions::MainActions(QObject* owner)
     showKeys((*this)[QStringLiteral("Action201")], {QKeySequence(Qt::CTRL | Qt::Key_A)});
     showKeys((*this)[QStringLiteral("Action202")], {QKeySequence(Qt::CTRL | Qt::Key_E)});
     showKeys((*this)[QStringLiteral("Action203")], {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_Delete)});
+    (*this)[QStringLiteral("HelpFaq")]->setEnabled(false); // an entry without anything behind it
     (*this)[QStringLiteral("tbSH")]->setVisible(false);
     (*this)[QStringLiteral("tbPZ")]->setVisible(false);
 }

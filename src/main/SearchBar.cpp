@@ -90,6 +90,11 @@ QString SearchBar::value() const
     return m_value->text();
 }
 
+void SearchBar::focusValue()
+{
+    m_value->setFocus(Qt::OtherFocusReason);
+}
+
 bool SearchBar::advancedDown() const
 {
     return m_advanced->isChecked();

@@ -20,6 +20,9 @@ public:
     SearchField field() const;
     QString value() const;
 
+    // Puts the keyboard in the value box, ready for a search.
+    void focusValue();
+
     bool advancedDown() const;
     // Down while the list shows an advanced-search result; the caption is red then.
     void setAdvancedDown(bool down);

@@ -20,9 +20,11 @@
 #include "main/MainMenus.h"
 #include "main/MainStatusBar.h"
 #include "main/NavigationPanel.h"
+#include "main/PendingCommands.h"
 #include "main/SearchBar.h"
 #include "platform/DataGrid.h"
 #include "platform/Messages.h"
+#include "platform/ProgramLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,14 +47,7 @@ constexpr int kDetailHeight = 193;
 constexpr int kCountBarHeight = 24;
 constexpr QSize kToolButtonSize(63, 51);
 
-QFont windowFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
-}
+constexpr int kFontPixels = 14;
 
 QString countText(int count)
 {
@@ -86,7 +81,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(AppTexts::kProductName + AppTexts::kVersion);
-    setFont(windowFont());
+    setFont(ProgramLook::font(kFontPixels));
     buildLayout();
     // The menus are windows of their own, which do not inherit the font.
     for (QMenu* menu : findChildren<QMenu*>())
@@ -95,6 +90,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectCommands();
     connectArchiveCommands();
     connectViewAndHelp();
+    PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
     m_detail->fillKinds();
     placeOnScreen();
@@ -115,8 +111,7 @@ void TFrmMain::buildLayout()
     MainMenus::fillToolBar(m_toolBar, m_actions);
     for (QAction* action : m_toolBar->actions()) {
         if (QWidget* button = m_toolBar->widgetForAction(action); button && !action->isSeparator()) {
-            button->setMinimumSize(kToolButtonSize);
-            button->setMaximumHeight(kToolButtonSize.height());
+            button->setMinimumSize(kToolButtonSize); // larger where the caption needs it
             static_cast<QToolButton*>(button)->setAutoRaise(true);
         }
     }
@@ -199,6 +194,7 @@ void TFrmMain::placeOnScreen()
 
 void TFrmMain::connectBrowsing()
 {
+    connect(&m_archives, &Query::opened, this, [this] { m_count->setText(countText(m_archives.recordCount())); });
     connect(m_search, &SearchBar::searchRequested, this, &TFrmMain::queryArchiveList);
     connect(m_search, &SearchBar::navigationSwitchClicked, m_actions[QStringLiteral("ViewNavigation")], &QAction::trigger);
     connect(m_search, &SearchBar::advancedClicked, this, &TFrmMain::advancedSearchClicked);
@@ -222,7 +218,7 @@ void TFrmMain::connectCommands()
     on("Action205", &TFrmMain::chooseArchiveColumns);
     on("Action206", &TFrmMain::saveArchiveLayout);
     on("Action505", &TFrmMain::connectNetworkData);
-    on("MenuRelogin", &TFrmMain::changeOperator);
+    connect(m_actions[QStringLiteral("MenuRelogin")], &QAction::triggered, this, [this] { changeOperator(); });
     on("tbRelogin", &TFrmMain::changeOperatorAndRequery);
     for (const char* closing : {"MenuExit", "tbClose"})
         connect(m_actions[QString::fromLatin1(closing)], &QAction::triggered, this, &QWidget::close);
@@ -292,6 +288,7 @@ void TFrmMain::firstShow()
     m_data.customTitles(m_grid);
     m_detail->selectFirstKind();
     m_detail->pages()->setCurrentIndex(0);
+    m_search->focusValue();
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event)
@@ -345,8 +342,7 @@ void TFrmMain::queryArchiveList()
 
 void TFrmMain::openArchiveList(const QString& statement)
 {
-    if (m_data.open(statement, m_archives))
-        m_count->setText(countText(m_archives.recordCount()));
+    m_data.open(statement, m_archives);
 }
 
 void TFrmMain::fillItemList()
@@ -417,15 +413,27 @@ void TFrmMain::setStatusPanelText(int index, const QString& text)
 
 // ---- commands ----
 
-void TFrmMain::changeOperator()
+bool TFrmMain::changeOperator()
 {
-    TfrmOperLogin::run(LoginMode::ChangeOfOperator, *this, this);
+    if (!TfrmOperLogin::run(LoginMode::ChangeOfOperator, *this, this))
+        return false;
+    showListsOfNewOperator();
+    return true;
 }
 
 void TFrmMain::changeOperatorAndRequery()
 {
-    changeOperator();
-    queryArchiveList();
+    if (!changeOperator())
+        queryArchiveList();
+}
+
+// Nothing the previous operator was shown stays on screen: the lists are
+// queried again under the new operator's rights and departments.
+void TFrmMain::showListsOfNewOperator()
+{
+    fillItemList();
+    m_detail->fillKinds();
+    m_detail->selectFirstKind();
 }
 
 void TFrmMain::changePassword()

@@ -83,8 +83,9 @@ private:
     void attachRowHandlers();
     void detachRowHandlers();
 
-    void changeOperator();
+    bool changeOperator();
     void changeOperatorAndRequery();
+    void showListsOfNewOperator();
     void changePassword();
     void editClassification();
     void sortArchiveList();

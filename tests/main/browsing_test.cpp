@@ -2,6 +2,7 @@
 
 #include "admin/TfrmOperLogin.h"
 #include "main/AdvancedQuery.h"
+#include "platform/Passwords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -329,4 +330,33 @@ TEST_F(BrowsingTest, ToolbarChangeOfOperatorQueriesTheListEvenWhenGivenUp)
     action("tbRelogin")->trigger();
     EXPECT_EQ(Session::current().operatorName, QStringLiteral("admin"));
     EXPECT_EQ(listedCodes(), QStringList({"1", "2"}));
+}
+
+TEST_F(BrowsingTest, ChangeOfOperatorFromTheMenuListsOnlyTheNewOperatorsDepartments)
+{
+    addArchive({.code = "1", .department = "档案室"});
+    addArchive({.code = "2", .department = "财务部"});
+    data.connection().execute("insert into OperList(F_Name,F_PassWord,F_dept,F_deptFlag) values('clerk',:password,'财务部',1)",
+                              {{"password", SavePass("")}});
+    showWindow();
+    ASSERT_EQ(listedCodes(), QStringList({"1", "2"}));
+    QTimer::singleShot(0, [] {
+        auto* login = qobject_cast<TfrmOperLogin*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        login->nameBox()->setEditText("clerk");
+        login->okButton()->click();
+    });
+    action("MenuRelogin")->trigger();
+    EXPECT_EQ(Session::current().operatorName, QStringLiteral("clerk"));
+    EXPECT_EQ(listedCodes(), QStringList({"2"}));
+    EXPECT_EQ(countLabel(), QStringLiteral("档案总数： 1 个"));
+}
+
+TEST_F(BrowsingTest, TheCountFollowsTheListWhenAnEditorOpensItAgain)
+{
+    addArchive({.code = "1"});
+    showWindow();
+    addArchive({.code = "2"});
+    window->archives().reopen();
+    EXPECT_EQ(countLabel(), QStringLiteral("档案总数： 2 个"));
 }

@@ -1,0 +1,210 @@
+// The real program on a virtual display, driven with real key presses and
+// mouse clicks, checked by the windows a user sees and the rows written.
+
+#include "ProgramRun.h"
+#include "XDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+const QString kLoginWindow = QStringLiteral("^登录窗口$");
+const QString kMainWindow = QStringLiteral("^Veltra档案管理软件 v1\\.50");
+const QString kMessageBox = QStringLiteral("^Veltra档案管理软件\\(企业版\\)$");
+const QString kModifyEditor = QStringLiteral("^档案 - 修改$");
+constexpr int kSettleMs = 1500; // long enough for a second box to show up if one were coming
+
+class EndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        display = new XDisplay;
+        ready = display->start(&unavailable);
+    }
+    static void TearDownTestSuite()
+    {
+        delete display;
+        display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!ready)
+            GTEST_SKIP() << "no virtual display: " << unavailable.toStdString();
+        program = std::make_unique<ProgramRun>(*display);
+        QString reason;
+        ASSERT_TRUE(program->prepare(300, &reason)) << reason.toStdString();
+    }
+    void TearDown() override
+    {
+        if (program && HasFailure())
+            std::cerr << "program output:\n" << program->output().toStdString() << '\n';
+        program.reset();
+    }
+
+    // Starts the program and logs in at the first login window.
+    QString startAndLogIn(const QString& name, const QString& password)
+    {
+        EXPECT_TRUE(program->start());
+        logIn(name, password, /*nameHasFocus=*/true);
+        const QString main = display->waitForWindow(kMainWindow);
+        EXPECT_FALSE(main.isEmpty()) << "the main window did not appear";
+        display->focus(main);
+        return main;
+    }
+    void logIn(const QString& name, const QString& password, bool nameHasFocus)
+    {
+        const QString login = display->waitForWindow(kLoginWindow);
+        ASSERT_FALSE(login.isEmpty()) << "no login window";
+        display->focus(login);
+        if (!nameHasFocus)
+            display->key(QStringLiteral("shift+Tab"));
+        display->key(QStringLiteral("ctrl+a"));
+        display->type(name);
+        display->key(QStringLiteral("Return"));
+        if (!password.isEmpty())
+            display->type(password);
+        display->key(QStringLiteral("Return")); // on to OK
+        display->key(QStringLiteral("Return")); // OK
+        ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(kLoginWindow).isEmpty(); }, 10000))
+            << "the login window stayed open";
+    }
+
+    int messageBoxes() const { return int(display->windows(kMessageBox).size()); }
+    // Waits for the first box, then long enough for a second one.
+    int messageBoxesAfterAPress() const
+    {
+        XDisplay::waitUntil([&] { return messageBoxes() > 0; }, 5000);
+        XDisplay::pause(kSettleMs);
+        return messageBoxes();
+    }
+    void answer(const QString& key)
+    {
+        display->focus(display->windows(kMessageBox).value(0));
+        display->key(key);
+    }
+    // A click in the middle of the archive list selects one of its rows.
+    void clickIntoArchiveList(const QString& main)
+    {
+        const QSize size = display->windowSize(main);
+        display->click(main, size.width() * 6 / 10, size.height() * 4 / 10);
+    }
+    void addArchive(const QString& code, const QString& department)
+    {
+        program->database().execute(
+            "insert into t_Files(F_code,F_name,F_GDdept,F_GDdate,F_mainID) "
+            "values(:code,:code,:dept,'2026-01-05',(select max(F_mainID) + 1 from t_Files))",
+            {{"code", code}, {"dept", department}});
+    }
+    qint64 archives(const QString& condition = QStringLiteral("1=1"))
+    {
+        return program->count(QStringLiteral("select count(*) from t_Files where ") + condition);
+    }
+
+    static inline XDisplay* display = nullptr;
+    static inline bool ready = false;
+    static inline QString unavailable;
+    std::unique_ptr<ProgramRun> program;
+};
+
+TEST_F(EndToEnd, OneDeleteOnTheListAsksOnceAndNoKeepsEveryArchive)
+{
+    const qint64 before = archives();
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Delete"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1) << "one press, one question";
+    answer(QStringLiteral("n"));
+    XDisplay::pause(kSettleMs);
+    EXPECT_EQ(messageBoxes(), 0) << "no second question after No";
+    EXPECT_EQ(archives(), before);
+}
+
+TEST_F(EndToEnd, CtrlSInTheSearchBoxAsksOnceAndCtrlEOpensOneEditor)
+{
+    const qint64 before = archives();
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->key(QStringLiteral("ctrl+s")); // the search box has the focus after login
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("Escape"));
+    XDisplay::pause(kSettleMs);
+    EXPECT_EQ(messageBoxes(), 0);
+    EXPECT_EQ(archives(), before);
+
+    display->focus(main);
+    display->key(QStringLiteral("ctrl+e"));
+    const QString editor = display->waitForWindow(kModifyEditor, 5000);
+    ASSERT_FALSE(editor.isEmpty());
+    XDisplay::pause(kSettleMs);
+    EXPECT_EQ(display->windows(kModifyEditor).size(), 1);
+    display->focus(editor);
+    display->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return display->windows(kModifyEditor).isEmpty(); }, 5000));
+    XDisplay::pause(kSettleMs);
+    EXPECT_TRUE(display->windows(kModifyEditor).isEmpty()) << "no second editor";
+}
+
+TEST_F(EndToEnd, EscAsksTheQuitQuestionOnceNoStaysAndYesEndsTheProgram)
+{
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Escape"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("n"));
+    XDisplay::pause(kSettleMs);
+    EXPECT_EQ(messageBoxes(), 0);
+    EXPECT_TRUE(program->isRunning());
+
+    display->focus(main);
+    display->key(QStringLiteral("Escape"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(program->waitForExit(10000)) << "Yes ends the program";
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
+TEST_F(EndToEnd, ASearchByCodeNarrowsTheListToTheArchiveTyped)
+{
+    addArchive(QStringLiteral("E2E-SEARCH-1"), QStringLiteral("办公室"));
+    const qint64 before = archives();
+    startAndLogIn(QStringLiteral("admin"), QString());
+    display->key(QStringLiteral("shift+Tab")); // from the value box to the search field
+    display->key(QStringLiteral("Down"));      // "档案编号"
+    display->key(QStringLiteral("Tab"));
+    display->type(QStringLiteral("SEARCH-1"));
+    display->key(QStringLiteral("ctrl+s")); // deletes the current archive: the one found
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives() == before - 1; }, 5000));
+    EXPECT_EQ(archives("F_code = 'E2E-SEARCH-1'"), 0) << "the archive found was the one deleted";
+}
+
+TEST_F(EndToEnd, AfterReLoginARestrictedOperatorSeesOnlyHisDepartment)
+{
+    for (int i = 1; i <= 30; ++i)
+        addArchive(QStringLiteral("0000-OUT-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("人事部"));
+    const QString finance = QStringLiteral("F_GDdept = '财务部'");
+    const qint64 financeBefore = archives(finance);
+    ASSERT_GT(financeBefore, 5);
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+
+    display->click(main, 24, 10); // 文件
+    display->key(QStringLiteral("Up"));
+    display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
+    display->key(QStringLiteral("Return"));
+    logIn(QStringLiteral("王芳"), QStringLiteral("wf2026"), /*nameHasFocus=*/false);
+
+    display->focus(main);
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Delete"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(finance) == financeBefore - 1; }, 5000))
+        << "the archive on the list was one of 财务部";
+    EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+}
+
+}

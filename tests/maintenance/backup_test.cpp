@@ -138,14 +138,39 @@ TEST(AutomaticBackup, AFolderThatCannotBeMadeIsReported)
     EXPECT_EQ(p.seams.messages.messages[1].kind, MessFailure);
 }
 
-TEST(Compaction, ReplacesTheFileWithACheckedCompactCopyAndRefusesAMissingFile)
+TEST(Compaction, CompactsTheDatabaseInPlaceAndRefusesAMissingFile)
 {
     OpenProgram p;
     p.data.connection().execute("insert into t_code(F_name,F_type) values('保留','gddept')");
     p.data.connection().close();
-    EXPECT_TRUE(CompactDatabase(p.program.databaseFile()));
+    EXPECT_TRUE(CompactDatabase(p.data.connection()));
     ASSERT_TRUE(p.data.connection().reopen());
     EXPECT_EQ(p.data.connection().scalar("select count(*) from t_code where F_name = '保留'").toInt(), 1);
-    EXPECT_FALSE(CompactDatabase(p.program.file("data/missing.mdb")));
+    Connection missing;
+    missing.open(p.program.file("data/missing.mdb"));
+    EXPECT_FALSE(CompactDatabase(missing));
     EXPECT_FALSE(QFile::exists(p.program.file("data/missing.mdb")));
+}
+
+TEST(Compaction, AnotherConnectionKeepsWritingIntoTheSameFileAndLosesNothing)
+{
+    OpenProgram p;
+    for (int i = 0; i < 200; ++i)
+        p.data.connection().execute("insert into t_code(F_name,F_type) values(:n,'junk')", {{"n", QString(40, QChar(u'废')) + QString::number(i)}});
+    p.data.connection().execute("delete from t_code where F_type = 'junk'");
+    Connection otherInstance;
+    ASSERT_TRUE(otherInstance.open(p.program.databaseFile()));
+    otherInstance.execute("insert into t_code(F_name,F_type) values('之前','gddept')");
+    const int pagesBefore = p.data.connection().scalar("PRAGMA page_count").toInt();
+
+    EXPECT_TRUE(CompactDatabase(p.data.connection()));
+    EXPECT_LT(p.data.connection().scalar("PRAGMA page_count").toInt(), pagesBefore);
+
+    otherInstance.execute("insert into t_code(F_name,F_type) values('之后','gddept')");
+    otherInstance.close();
+    p.data.connection().close();
+    Connection check;
+    ASSERT_TRUE(check.open(p.program.databaseFile()));
+    EXPECT_EQ(check.scalar("select count(*) from t_code where F_type = 'gddept'").toInt(), 2) << "no write of the other instance is lost";
+    EXPECT_EQ(check.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }

@@ -3,6 +3,8 @@
 int ScriptedMessages::show(const QString& text, int kind)
 {
     messages.push_back({text, kind});
+    if (whileShown)
+        whileShown(text);
     if (kind != MessQuestion)
         return 0;
     if (answers.empty())

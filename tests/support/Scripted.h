@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 struct RecordedMessage {
@@ -23,6 +24,8 @@ public:
 
     std::vector<RecordedMessage> messages;
     std::deque<int> answers;
+    // Runs when a message shows, before it is answered (what the operator does meanwhile).
+    std::function<void(const QString& text)> whileShown;
 
     QStringList texts() const;
     bool saw(const QString& text) const;

@@ -386,6 +386,12 @@ void SqliteEngine::rollback()
 
 FileCheck SqliteEngine::awaitFileCheck()
 {
+    Running running(*this, QString());
+    return waitForCheck();
+}
+
+FileCheck SqliteEngine::waitForCheck()
+{
     if (m_fileState == FileState::Sound)
         return FileCheck::Sound;
     if (m_fileState == FileState::Damaged)
@@ -419,7 +425,7 @@ FileCheck SqliteEngine::awaitFileCheck()
 
 void SqliteEngine::requireSoundFile(const QString& statement)
 {
-    switch (awaitFileCheck()) {
+    switch (waitForCheck()) {
     case FileCheck::Sound:
         return;
     case FileCheck::Damaged:

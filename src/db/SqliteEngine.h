@@ -51,6 +51,7 @@ private:
     sqlite3_stmt* prepare(const QString& statement);
     void bind(sqlite3_stmt* stmt, const Params& params, const QString& statement);
     void load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement);
+    FileCheck waitForCheck();
     void requireSoundFile(const QString& statement);
     void chooseJournal();
     QString pragmaValue(const QString& statement);

@@ -60,7 +60,7 @@ TEST_F(BusyWaitTest, AWaitShowsTheBusyCursorThenACancellableWindowAndTheWindowsK
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(50);
     bool cursorAtFirst = false, windowAtFirst = true, nestedRefusedAsBusy = false, windowLater = false;
-    QTimer::singleShot(150, [&] {
+    QTimer::singleShot(50, [&] {
         cursorAtFirst = busyCursor();
         windowAtFirst = waitWindow() != nullptr;
         try {
@@ -97,7 +97,7 @@ TEST_F(BusyWaitTest, AWaitShowsTheBusyCursorThenACancellableWindowAndTheWindowsK
 TEST_F(BusyWaitTest, AWaitEndsByItselfWhenTheOtherWorkstationFinishes)
 {
     bool windowSeen = false;
-    QTimer::singleShot(150, [&] {
+    QTimer::singleShot(50, [&] {
         windowSeen = waitWindow() != nullptr;
         otherWorkstation.commit();
     });

@@ -190,8 +190,8 @@ void TFrmTreeCodeMan::loadTree()
 {
     try {
         m_data.loadTree(m_tree, kCaption, kFlag);
-    } catch (const DbError&) {
-        ShowMess(kLoadFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kLoadFailed);
     }
     QTreeWidgetItem* root = m_tree->topLevelItem(0);
     root->setExpanded(true);

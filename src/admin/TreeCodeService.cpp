@@ -3,7 +3,6 @@
 #include "db/DataModule.h"
 #include "db/DbError.h"
 #include "db/SqlText.h"
-#include "platform/Messages.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ bool TreeCodeService::insert(const TreeNodeRecord& category)
                                      {QStringLiteral("path"), category.path},
                                      {QStringLiteral("flag"), m_flag}});
         return true;
-    } catch (const DbError&) {
-        ShowMess(kConnectionFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kConnectionFailed);
         return false;
     }
 }
@@ -67,16 +66,14 @@ bool TreeCodeService::insert(const TreeNodeRecord& category)
 bool TreeCodeService::rename(const QString& code, const QString& newName, const QString& oldPath, const QString& newPath)
 {
     Connection& connection = m_data.connection();
-    Transaction transaction(connection);
+    const QString* failureMessage = &kConnectionFailed;
     try {
+        Transaction transaction(connection);
+        failureMessage = &kOperationFailed;
         movePaths(QStringLiteral("t_Files"), QStringLiteral("F_DAtype"), oldPath, newPath, QString());
         movePaths(QStringLiteral("t_treecode"), QStringLiteral("F_likeCode"), oldPath, newPath,
                   QStringLiteral(" and F_flag = ") + SqlText::quoted(m_flag));
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
-        return false;
-    }
-    try {
+        failureMessage = &kConnectionFailed;
         connection.execute(QStringLiteral("update t_treecode set F_name = :name,F_likeCode = :path where (F_code = :code and F_flag = :flag) "),
                            {{QStringLiteral("name"), newName},
                             {QStringLiteral("path"), newPath},
@@ -84,8 +81,8 @@ bool TreeCodeService::rename(const QString& code, const QString& newName, const 
                             {QStringLiteral("flag"), m_flag}});
         transaction.commit();
         return true;
-    } catch (const DbError&) {
-        ShowMess(kConnectionFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, *failureMessage);
         return false;
     }
 }
@@ -100,12 +97,13 @@ void TreeCodeService::movePaths(const QString& table, const QString& column, con
                                 const QString& extraCondition)
 {
     // The category's own path, and the paths that continue it with a
-    // backslash: a sibling named like the start of the old name stays.
-    const QString atOrBelow = QStringLiteral("(") + column + QStringLiteral(" = ") + SqlText::quoted(oldPath) + QStringLiteral(" or ")
-        + column + QStringLiteral(" like ") + SqlText::startsWithPattern(oldPath + QLatin1Char('\\')) + SqlText::likeEscape()
-        + QStringLiteral(")");
-    m_data.connection().execute(QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral(" = ")
-                                + SqlText::quoted(newPath) + QStringLiteral(" + Right(") + column + QStringLiteral(",len(") + column
-                                + QStringLiteral(")-") + QString::number(oldPath.size()) + QStringLiteral(") where ") + atOrBelow
-                                + extraCondition + QLatin1Char(' '));
+    // backslash: a sibling named like the start of the old name stays. The
+    // engine measures the old path itself, in its own characters (a character
+    // outside the Basic Multilingual Plane is one to it, two UTF-16 units here).
+    const QString atOrBelow = QStringLiteral("(") + column + QStringLiteral(" = :oldPath or ") + column + QStringLiteral(" like ")
+        + SqlText::startsWithPattern(oldPath + QLatin1Char('\\')) + SqlText::likeEscape() + QStringLiteral(")");
+    m_data.connection().execute(QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral(" = :newPath + Right(")
+                                    + column + QStringLiteral(",len(") + column + QStringLiteral(")-len(:oldPath)) where ") + atOrBelow
+                                    + extraCondition + QLatin1Char(' '),
+                                {{QStringLiteral("oldPath"), oldPath}, {QStringLiteral("newPath"), newPath}});
 }

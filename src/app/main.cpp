@@ -1,6 +1,7 @@
 #include "admin/TfrmOperLogin.h"
 #include "app/AppTexts.h"
 #include "app/DatabaseOpener.h"
+#include "app/ErrorBoundary.h"
 #include "app/TfrmSplash.h"
 #include "db/DataModule.h"
 #include "db/NewDatabase.h"
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
         QCoreApplication tool(argc, argv); // no display needed to make a database
         return createDatabase(arguments.newDatabase);
     }
-    QApplication app(argc, argv);
+    DossaraApplication app(argc, argv);
     ProgramLook::apply(app);
 
     auto* splash = new TfrmSplash;
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
     splash = nullptr;
 
     if (!TfrmOperLogin::run(LoginMode::FirstLogin, mainWindow))
+        return 0;
+    if (!confirmSoundDatabase(data)) // checked while the operator logged in
         return 0;
     mainWindow.show();
     return app.exec();

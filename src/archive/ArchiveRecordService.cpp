@@ -13,6 +13,8 @@
 namespace {
 
 const QString kMaxGroupKey = QStringLiteral("select max(F_mainID) from t_Files");
+const QString kCodeOwner = QStringLiteral("Select F_ID From t_Files Where F_Code = :code ");
+const QString kDuplicateCode = QStringLiteral("档案编号重复，请重新输入！");
 
 const QString kUpdate = QStringLiteral(
     "Update t_Files Set F_mainID = :mainID,F_code = :code,F_name = :name, F_DAtype = :DAtype,F_GDdate = :GDdate,"
@@ -82,6 +84,12 @@ std::optional<ArchiveField> refuse(const QString& message, ArchiveField focus)
     return focus;
 }
 
+// Whether a row found by a value (F_ID, 0 for none) is another archive than the one being changed.
+bool takenByAnother(qint64 found, bool modifying, qint64 currentId)
+{
+    return found > 0 && (!modifying || found != currentId);
+}
+
 }
 
 ArchiveRecordService::ArchiveRecordService(TdmData& data) : m_data(data) {}
@@ -108,7 +116,16 @@ ArchiveSaveResult ArchiveRecordService::save(const ArchiveSaveRequest& request)
         return result;
     // A row without a group key receives its own F_ID.
     result.groupKey = request.groupKey < 1 ? currentId : request.groupKey;
-    result.saved = write(values, request.modifying, currentId, result.groupKey);
+    switch (write(values, request.modifying, currentId, result.groupKey)) {
+    case WriteOutcome::Saved:
+        result.saved = true;
+        break;
+    case WriteOutcome::CodeTaken:
+        result.focus = refuse(kDuplicateCode, ArchiveField::Code);
+        break;
+    case WriteOutcome::Failed:
+        break;
+    }
     return result;
 }
 
@@ -122,9 +139,8 @@ std::optional<ArchiveField> ArchiveRecordService::refusal(const ArchiveSaveReque
     if (values.name.isEmpty())
         return refuse(QStringLiteral("当前档案名称不能为空！"), ArchiveField::Name);
     if (Session::current().autoArchiveCode
-        && isTaken(QStringLiteral("Select F_ID From t_Files Where F_Code = :code "), QStringLiteral("code"), values.code,
-                   request.modifying, currentId))
-        return refuse(QStringLiteral("档案编号重复，请重新输入！"), ArchiveField::Code);
+        && isTaken(kCodeOwner, QStringLiteral("code"), values.code, request.modifying, currentId))
+        return refuse(kDuplicateCode, ArchiveField::Code);
     if (isTaken(QStringLiteral("Select F_ID From t_Files Where F_name = :name "), QStringLiteral("name"), values.name,
                 request.modifying, currentId)
         && ShowMess(QStringLiteral("档案名称“") + request.record.name + QStringLiteral("”重复，重新输入吗？"), MessQuestion)
@@ -136,8 +152,7 @@ std::optional<ArchiveField> ArchiveRecordService::refusal(const ArchiveSaveReque
 bool ArchiveRecordService::isTaken(const QString& statement, const QString& parameter, const QString& value,
                                    bool modifying, qint64 currentId)
 {
-    const qint64 found = m_data.integerValue(statement, {{parameter, value}});
-    return found > 0 && (!modifying || found != currentId);
+    return takenByAnother(m_data.integerValue(statement, {{parameter, value}}), modifying, currentId);
 }
 
 std::optional<ArchiveField> ArchiveRecordService::tooWide(const ArchiveRecord& values)
@@ -151,13 +166,19 @@ std::optional<ArchiveField> ArchiveRecordService::tooWide(const ArchiveRecord& v
     return std::nullopt;
 }
 
-bool ArchiveRecordService::write(const ArchiveRecord& values, bool modifying, qint64 currentId, qint64& groupKey)
+ArchiveRecordService::WriteOutcome ArchiveRecordService::write(const ArchiveRecord& values, bool modifying, qint64 currentId,
+                                                               qint64& groupKey)
 {
     Connection& connection = m_data.connection();
     try {
-        // The transaction holds the write lock from its start, so a key found
-        // free here stays free until the row is written.
+        // The transaction holds the write lock from its start, so a key or a
+        // code found free here stays free until the row is written (another
+        // workstation may have taken either since the checks before).
         Transaction transaction(connection);
+        if (Session::current().autoArchiveCode
+            && takenByAnother(connection.scalar(kCodeOwner, {{QStringLiteral("code"), values.code}}).toLongLong(), modifying,
+                              currentId))
+            return WriteOutcome::CodeTaken;
         qint64 key = groupKey;
         if (!modifying
             && connection.scalar(QStringLiteral("Select F_ID From t_Files Where F_mainID = ") + QString::number(key)
@@ -171,9 +192,9 @@ bool ArchiveRecordService::write(const ArchiveRecord& values, bool modifying, qi
         connection.execute(modifying ? kUpdate : kInsert, params);
         transaction.commit();
         groupKey = key;
-        return true;
-    } catch (const DbError&) {
-        ShowMess(QStringLiteral("保存失败，请检测数据库连接！"), MessFailure);
-        return false;
+        return WriteOutcome::Saved;
+    } catch (const DbError& error) {
+        DataMessages::report(error, QStringLiteral("保存失败，请检测数据库连接！"));
+        return WriteOutcome::Failed;
     }
 }

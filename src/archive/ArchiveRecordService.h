@@ -41,7 +41,8 @@ private:
     std::optional<ArchiveField> refusal(const ArchiveSaveRequest& request, const ArchiveRecord& values, qint64 currentId);
     bool isTaken(const QString& statement, const QString& parameter, const QString& value, bool modifying, qint64 currentId);
     std::optional<ArchiveField> tooWide(const ArchiveRecord& values);
-    bool write(const ArchiveRecord& values, bool modifying, qint64 currentId, qint64& groupKey);
+    enum class WriteOutcome { Saved, CodeTaken, Failed };
+    WriteOutcome write(const ArchiveRecord& values, bool modifying, qint64 currentId, qint64& groupKey);
 
     TdmData& m_data;
 };

@@ -27,11 +27,14 @@ Connection::~Connection()
     close();
 }
 
-bool Connection::open(const QString& databaseFile, QString* reason)
+bool Connection::open(const QString& databaseFile, QString* reason, OpenOutcome* outcome)
 {
     close();
     m_file = databaseFile;
-    return m_engine->open(databaseFile, reason);
+    const OpenOutcome opened = m_engine->open(databaseFile, reason);
+    if (outcome)
+        *outcome = opened;
+    return opened == OpenOutcome::Opened;
 }
 
 void Connection::close()
@@ -42,15 +45,15 @@ void Connection::close()
         } catch (const DbError&) {
         }
     }
-    m_depth = 0;
+    endTransaction();
     m_engine->close();
 }
 
 bool Connection::reopen(QString* reason)
 {
     m_engine->close();
-    m_depth = 0;
-    return m_engine->open(m_file, reason);
+    endTransaction();
+    return m_engine->open(m_file, reason) == OpenOutcome::Opened;
 }
 
 bool Connection::isOpen() const
@@ -62,9 +65,19 @@ void Connection::ensureOpen()
 {
     if (m_engine->isOpen())
         return;
+    if (m_file.isEmpty())
+        throw DbError(QStringLiteral("数据库未打开"));
     QString reason;
-    if (m_file.isEmpty() || !m_engine->open(m_file, &reason))
+    switch (m_engine->open(m_file, &reason)) {
+    case OpenOutcome::Opened:
+        return;
+    case OpenOutcome::Busy:
+        throw DbError(reason, {}, DbFailure::Busy);
+    case OpenOutcome::Damaged:
+        throw DbError(reason, {}, DbFailure::Damaged);
+    default:
         throw DbError(reason.isEmpty() ? QStringLiteral("数据库未打开") : reason);
+    }
 }
 
 QString Connection::translate(const QString& statement) const
@@ -124,17 +137,44 @@ void Connection::commit()
 {
     if (m_depth == 0)
         return;
-    if (m_depth == 1)
-        m_engine->commit();
-    --m_depth;
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    if (m_innerRolledBack) {
+        endTransaction();
+        m_engine->rollback();
+        throw DbError(QStringLiteral("事务的一部分已经回滚，整个事务没有保存"));
+    }
+    m_engine->commit();
+    endTransaction();
 }
 
 void Connection::rollback()
 {
     if (m_depth == 0)
         return;
-    m_depth = 0;
+    if (m_depth > 1) {
+        --m_depth;
+        m_innerRolledBack = true;
+        return;
+    }
+    endTransaction();
     m_engine->rollback();
+}
+
+void Connection::endTransaction()
+{
+    m_depth = 0;
+    m_innerRolledBack = false;
+}
+
+void Connection::compact()
+{
+    if (m_depth > 0)
+        throw DbError(QStringLiteral("事务中不能压缩数据库"));
+    ensureOpen();
+    m_engine->compact();
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)

@@ -15,6 +15,9 @@ class DataSet;
 // the windows' dialect and translated here for the engine; "today" in a
 // statement comes from the clock seam. Failing statements throw DbError.
 // After close(), the next statement opens the same file again.
+//
+// The file is checked for damage in the background once it is open; the
+// first write waits for the check, and a damaged file is never written to.
 class Connection {
 public:
     explicit Connection(EngineKind engine = EngineKind::SQLite);
@@ -22,11 +25,17 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing database of this program; false (with reason) otherwise.
-    bool open(const QString& databaseFile, QString* reason = nullptr);
+    // Opens an existing database of this program; false (with reason and
+    // outcome: missing, busy, damaged, ...) otherwise.
+    bool open(const QString& databaseFile, QString* reason = nullptr, OpenOutcome* outcome = nullptr);
     void close();
     bool reopen(QString* reason = nullptr);
     bool isOpen() const;
+    // How long a statement waits for another connection before it fails as busy.
+    void setBusyTimeout(int milliseconds) { m_engine->setBusyTimeout(milliseconds); }
+    // Waits for the check of the open file; the problem found is in fileProblem().
+    FileCheck awaitFileCheck() { return m_engine->awaitFileCheck(); }
+    QString fileProblem() const { return m_engine->fileProblem(); }
     const QString& databaseFile() const { return m_file; }
     EngineKind engineKind() const { return m_engine->kind(); }
     DatabaseEngine& engine() { return *m_engine; }
@@ -43,21 +52,29 @@ public:
     // reports the rows changed (returns false).
     bool run(const QString& statement, DataSet& rows, int* changed, const Params& params = {});
 
-    // Transactions; nested begins join the outer transaction.
+    // Transactions. A nested begin joins the outer transaction, and its
+    // commit only leaves the scope; a nested rollback leaves the whole
+    // transaction to be rolled back, and the outer commit then throws
+    // instead of storing a part of the work.
     void begin();
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
+    // Compacts the database in place (not inside a transaction).
+    void compact();
+
 private:
     void ensureOpen();
+    void endTransaction();
 
     std::unique_ptr<DatabaseEngine> m_engine;
     QString m_file;
     int m_depth = 0;
+    bool m_innerRolledBack = false;
 };
 
-// Rolls back unless committed.
+// Rolls back unless committed; nested scopes join the outer one.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);

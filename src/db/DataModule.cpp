@@ -24,6 +24,27 @@ using DataMessages::kOpenFailed;
 using DataMessages::kOperationFailed;
 }
 
+QString DataMessages::damagedDatabase(const QString& databaseFile)
+{
+    return QStringLiteral("数据库文件 ") + QDir::toNativeSeparators(databaseFile)
+        + QStringLiteral(" 已损坏，程序不会再向其中写入数据。\r请用最近的备份文件（dp年月日.back）恢复数据库后再使用，或与技术人员联系。");
+}
+
+void DataMessages::report(const DbError& error, const QString& failureMessage)
+{
+    switch (error.failure()) {
+    case DbFailure::Busy:
+        ShowMess(kDatabaseBusy, MessRefusal);
+        break;
+    case DbFailure::Damaged:
+        ShowMess(damagedDatabase(dmData ? dmData->connection().databaseFile() : QString()), MessFailure);
+        break;
+    case DbFailure::Statement:
+        ShowMess(failureMessage, MessFailure);
+        break;
+    }
+}
+
 TdmData::TdmData(const QString& settingsFile, QObject* parent)
     : QObject(parent),
       m_settings(std::make_unique<IniSettings>(settingsFile.isEmpty() ? ProgramFolder::file(QStringLiteral("config.ini")) : settingsFile))
@@ -52,8 +73,8 @@ bool TdmData::deleteByKey(const QString& table, qint64 key)
     try {
         m_connection.execute(QStringLiteral("delete from ") + table + QStringLiteral(" where F_ID = ") + QString::number(key));
         return true;
-    } catch (const DbError&) {
-        ShowMess(kDeleteFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kDeleteFailed);
         return false;
     }
 }
@@ -63,8 +84,8 @@ bool TdmData::execute(const QString& statement, const Params& params)
     try {
         m_connection.execute(statement, params);
         return true;
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
         return false;
     }
 }
@@ -75,8 +96,8 @@ QString TdmData::textValue(const QString& statement, const Params& params)
         DataSet rows;
         m_connection.load(statement, rows, params);
         return rows.isEmpty() || rows.fieldCount() == 0 ? QString() : rows.text(0, 0);
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
         return {};
     }
 }
@@ -89,8 +110,8 @@ qint64 TdmData::integerValue(const QString& statement, const Params& params)
         if (rows.isEmpty() || rows.fieldCount() == 0 || rows.isNull(0, 0))
             return 0;
         return rows.intValue(0, 0);
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
         return 0;
     }
 }
@@ -100,9 +121,9 @@ bool TdmData::open(const QString& statement, Query& query, const Params& params)
     try {
         query.open(statement, params);
         return true;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         query.close();
-        ShowMess(kOpenFailed, MessFailure);
+        DataMessages::report(error, kOpenFailed);
         return false;
     }
 }
@@ -121,8 +142,8 @@ void TdmData::fillList(const QString& statement, QComboBox* box, const Params& p
                 entries << text;
         }
         box->addItems(entries);
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
     }
     if (box->isEditable())
         box->setEditText(editText);

@@ -8,12 +8,21 @@
 
 #include <memory>
 
+class DbError;
+
 // The failure messages of the shared routines (kind 3), also shown by the
 // windows that report a failing statement of their own the same way.
 namespace DataMessages {
 inline const QString kOperationFailed = QStringLiteral("操作失败，请检查数据连接... ");
 inline const QString kDeleteFailed = QStringLiteral("删除操作失败，请检查数据连接... ");
 inline const QString kOpenFailed = QStringLiteral("打开操作失败，请检查数据连接... ");
+// A statement that waited in vain for another workstation (kind 2).
+inline const QString kDatabaseBusy = QStringLiteral("数据库正被其它工作站使用，请稍后再试！");
+// A database file found damaged (kind 3): names the file and the way back.
+QString damagedDatabase(const QString& databaseFile);
+// Shows the message a failed statement deserves: busy (kind 2), the damaged
+// database of the data module (kind 3), or else the given failure message (kind 3).
+void report(const DbError& error, const QString& failureMessage);
 }
 
 class DataGrid;

@@ -122,8 +122,8 @@ void load(DataGrid* grid, const QString& name)
         dmData->connection().load(QStringLiteral("Select * from cfg_Grid Where (F_name = ") + SqlText::quoted(name)
                                       + QStringLiteral(" and F_fieldname <> '') order by F_Order"),
                                   rows);
-    } catch (const DbError&) {
-        ShowMess(kOperationFailed, MessFailure);
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
         return;
     }
     if (rows.isEmpty())
@@ -140,8 +140,15 @@ void load(DataGrid* grid, const QString& name)
 
 void save(DataGrid* grid, const QString& name)
 {
-    for (int i = 0; i < grid->gridColumnCount(); ++i)
-        dmData->execute(saveStatement(grid->gridColumn(i), i, name));
+    Connection& connection = dmData->connection();
+    try {
+        Transaction transaction(connection);
+        for (int i = 0; i < grid->gridColumnCount(); ++i)
+            connection.execute(saveStatement(grid->gridColumn(i), i, name));
+        transaction.commit();
+    } catch (const DbError& error) {
+        DataMessages::report(error, kOperationFailed);
+    }
 }
 
 void chooseColumns(DataGrid* grid)

@@ -14,7 +14,8 @@ namespace GridLayout {
 // grid keeps its columns. A failing statement is reported (kind 3) and the
 // grid keeps its columns.
 void load(DataGrid* grid, const QString& name);
-// Stores every column, hidden ones included, in the layout's existing rows.
+// Stores every column, hidden ones included, in the layout's existing rows:
+// all of them in one transaction, or on a failure (reported once) none.
 void save(DataGrid* grid, const QString& name);
 
 // The column-choice dialog; on OK each column is shown exactly when checked.

@@ -1,6 +1,7 @@
 #include "db/NewDatabase.h"
 
 #include "app/Resources.h"
+#include "db/DatabaseFiles.h"
 #include "platform/Passwords.h"
 
 #include <QFile>
@@ -87,7 +88,7 @@ bool create(const QString& databaseFile, QString* reason)
             *reason = QStringLiteral("无法写入：") + info.absoluteFilePath();
     }
     if (!ok)
-        QFile::remove(partial);
+        DatabaseFiles::removeWorkFile(partial);
     return ok;
 }
 

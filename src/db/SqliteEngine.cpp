@@ -1,9 +1,13 @@
 #include "db/SqliteEngine.h"
 
 #include "db/DataSet.h"
+#include "db/DatabaseLog.h"
+#include "db/DatabaseStorage.h"
 #include "db/DateText.h"
 #include "db/DbError.h"
+#include "db/IntegrityCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -16,9 +20,9 @@
 
 #include <memory>
 
-namespace {
+Q_LOGGING_CATEGORY(databaseLog, "dossara.database")
 
-constexpr int kBusyTimeoutMs = 15000;
+namespace {
 
 // Tables every database of this program has.
 const char* const kCheckStatement =
@@ -78,10 +82,60 @@ QString boundText(const QVariant& value)
     }
 }
 
+DbFailure failureOf(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbFailure::Busy;
+    case SQLITE_CORRUPT:
+        return DbFailure::Damaged;
+    default:
+        return DbFailure::Statement;
+    }
 }
 
-SqliteEngine::SqliteEngine()
-    : m_connectionName(QStringLiteral("dossara-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+OpenOutcome outcomeOf(DbFailure failure)
+{
+    switch (failure) {
+    case DbFailure::Busy:
+        return OpenOutcome::Busy;
+    case DbFailure::Damaged:
+        return OpenOutcome::Damaged;
+    case DbFailure::Statement:
+        break;
+    }
+    return OpenOutcome::NotADatabase;
+}
+
+}
+
+// Marks a statement in progress: the connection takes no other statement
+// meanwhile (the busy waiter lets events through), and a wait for a lock
+// ends with the statement.
+class SqliteEngine::Running {
+public:
+    explicit Running(SqliteEngine& engine, const QString& statement) : m_engine(engine)
+    {
+        if (m_engine.m_running)
+            throw DbError(QStringLiteral("数据库连接正忙于另一条语句"), statement, DbFailure::Busy);
+        m_engine.m_running = true;
+    }
+    ~Running()
+    {
+        m_engine.m_lockWait.reset();
+        m_engine.m_running = false;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    SqliteEngine& m_engine;
+};
+
+SqliteEngine::SqliteEngine(FileChecking checking)
+    : m_checking(checking),
+      m_connectionName(QStringLiteral("dossara-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -90,19 +144,19 @@ SqliteEngine::~SqliteEngine()
     close();
 }
 
-bool SqliteEngine::open(const QString& databaseFile, QString* reason)
+OpenOutcome SqliteEngine::open(const QString& databaseFile, QString* reason)
 {
     close();
     const QFileInfo info(databaseFile);
     if (!info.isFile()) {
         if (reason)
             *reason = QStringLiteral("文件不存在：") + databaseFile;
-        return false;
+        return OpenOutcome::Missing;
     }
+    m_file = info.absoluteFilePath();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(info.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        db.setDatabaseName(m_file);
         if (!db.open()) {
             if (reason)
                 *reason = db.lastError().text();
@@ -114,25 +168,34 @@ bool SqliteEngine::open(const QString& databaseFile, QString* reason)
     }
     if (!m_handle) {
         close();
-        return false;
+        return OpenOutcome::NotADatabase;
     }
+    sqlite3_busy_handler(m_handle, &SqliteEngine::onBusy, this);
+    OpenOutcome outcome = OpenOutcome::NotADatabase;
     try {
         DataSet check;
         run(QString::fromLatin1(kCheckStatement), {}, &check, nullptr);
-        if (check.recordCount() == 1 && check.intValue(0, 0) == kCheckedTables)
-            return true;
+        if (check.recordCount() == 1 && check.intValue(0, 0) == kCheckedTables) {
+            if (m_checking == FileChecking::InBackground)
+                m_check = std::make_unique<IntegrityCheck>(m_file);
+            return OpenOutcome::Opened;
+        }
         if (reason)
             *reason = QStringLiteral("不是本程序的数据库：") + databaseFile;
     } catch (const DbError& error) {
         if (reason)
             *reason = error.message();
+        outcome = outcomeOf(error.failure());
     }
     close();
-    return false;
+    return outcome;
 }
 
 void SqliteEngine::close()
 {
+    m_check.reset();
+    m_fileState = FileState::Unchecked;
+    m_fileProblem.clear();
     m_handle = nullptr;
     if (QSqlDatabase::contains(m_connectionName)) {
         QSqlDatabase::database(m_connectionName, false).close();
@@ -140,9 +203,28 @@ void SqliteEngine::close()
     }
 }
 
+int SqliteEngine::onBusy(void* engine, int)
+{
+    auto* self = static_cast<SqliteEngine*>(engine);
+    if (!self->m_waitForLocks)
+        return 0;
+    if (!self->m_lockWait)
+        self->m_lockWait.emplace(BusyWaitTexts::kDatabaseInUse, self->m_busyTimeoutMs);
+    return self->m_lockWait->again() ? 1 : 0;
+}
+
 void SqliteEngine::fail(const QString& statement)
 {
-    throw DbError(m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QStringLiteral("数据库未打开"), statement);
+    if (!m_handle)
+        throw DbError(QStringLiteral("数据库未打开"), statement);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    const DbFailure failure = failureOf(sqlite3_errcode(m_handle));
+    if (failure == DbFailure::Damaged) {
+        m_check.reset();
+        m_fileState = FileState::Damaged;
+        m_fileProblem = message;
+    }
+    throw DbError(message, statement, failure);
 }
 
 sqlite3_stmt* SqliteEngine::prepare(const QString& statement)
@@ -212,7 +294,13 @@ void SqliteEngine::bind(sqlite3_stmt* stmt, const Params& params, const QString&
 
 int SqliteEngine::run(const QString& statement, const Params& params, DataSet* into, int* resultColumns)
 {
+    Running running(*this, statement);
     StatementPtr stmt(prepare(statement));
+    if (!sqlite3_stmt_readonly(stmt.get()) && m_fileState != FileState::Sound) {
+        stmt.reset();
+        requireSoundFile(statement);
+        stmt.reset(prepare(statement));
+    }
     bind(stmt.get(), params, statement);
     const int columns = sqlite3_column_count(stmt.get());
     if (resultColumns)
@@ -296,45 +384,129 @@ void SqliteEngine::rollback()
         run(QStringLiteral("ROLLBACK"), {}, nullptr, nullptr);
 }
 
+FileCheck SqliteEngine::awaitFileCheck()
+{
+    Running running(*this, QString());
+    return waitForCheck();
+}
+
+FileCheck SqliteEngine::waitForCheck()
+{
+    if (m_fileState == FileState::Sound)
+        return FileCheck::Sound;
+    if (m_fileState == FileState::Damaged)
+        return FileCheck::Damaged;
+    if (!m_handle)
+        return FileCheck::Pending;
+    if (!m_check)
+        m_check = std::make_unique<IntegrityCheck>(m_file);
+    IntegrityCheck::Verdict verdict;
+    {
+        BusyWait wait(BusyWaitTexts::kCheckingFile, -1);
+        while ((verdict = m_check->waitFor(10)) == IntegrityCheck::Verdict::Pending) {
+            if (!wait.again())
+                return FileCheck::Pending;
+        }
+    }
+    m_fileProblem = m_check->problem();
+    m_check.reset();
+    switch (verdict) {
+    case IntegrityCheck::Verdict::Sound:
+        m_fileState = FileState::Sound;
+        chooseJournal();
+        return FileCheck::Sound;
+    case IntegrityCheck::Verdict::Damaged:
+        m_fileState = FileState::Damaged;
+        return FileCheck::Damaged;
+    default:
+        return FileCheck::Failed;
+    }
+}
+
+void SqliteEngine::requireSoundFile(const QString& statement)
+{
+    switch (waitForCheck()) {
+    case FileCheck::Sound:
+        return;
+    case FileCheck::Damaged:
+        throw DbError(m_fileProblem, statement, DbFailure::Damaged);
+    case FileCheck::Pending:
+        throw DbError(QStringLiteral("数据库文件的检查尚未完成"), statement, DbFailure::Busy);
+    case FileCheck::Failed:
+        break;
+    }
+    throw DbError(m_fileProblem, statement);
+}
+
+void SqliteEngine::chooseJournal()
+{
+    const Storage storage = storageOf(QFileInfo(m_file).absolutePath());
+    const QString wanted = storage == Storage::LocalDisk ? QStringLiteral("wal") : QStringLiteral("delete");
+    // A journal that cannot change now (another connection holds the file)
+    // is not worth a wait: it is chosen again at the next start.
+    m_waitForLocks = false;
+    const QString mode = pragmaValue(QStringLiteral("PRAGMA journal_mode=") + wanted).toLower();
+    m_waitForLocks = true;
+    const QString where = storage == Storage::LocalDisk ? QStringLiteral("a local disk") : QStringLiteral("a network share");
+    if (mode == wanted)
+        qCInfo(databaseLog, "%s lies on %s: journal mode %s", qUtf8Printable(m_file), qUtf8Printable(where), qUtf8Printable(mode));
+    else
+        qCWarning(databaseLog, "%s lies on %s: journal mode %s, not %s (the file is in use elsewhere)", qUtf8Printable(m_file),
+                 qUtf8Printable(where), qUtf8Printable(mode.isEmpty() ? QStringLiteral("unchanged") : mode),
+                 qUtf8Printable(wanted));
+}
+
+QString SqliteEngine::pragmaValue(const QString& statement)
+{
+    const QByteArray text = statement.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_handle, text.constData(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)
+        return {};
+    StatementPtr stmt(raw);
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
+}
+
 void SqliteEngine::backupTo(const QString& targetFile)
 {
     if (!m_handle)
         fail(QString());
+    Running running(*this, QString());
     sqlite3* target = nullptr;
-    const QByteArray path = targetFile.toUtf8();
+    const QByteArray path = QFile::encodeName(targetFile);
     if (sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(target));
         sqlite3_close(target);
         throw DbError(message);
     }
-    sqlite3_busy_timeout(target, kBusyTimeoutMs);
+    sqlite3_busy_timeout(target, m_busyTimeoutMs);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_handle, "main");
     int rc = SQLITE_ERROR;
     if (backup) {
+        BusyWait wait(BusyWaitTexts::kDatabaseInUse, m_busyTimeoutMs);
         do {
             rc = sqlite3_backup_step(backup, -1);
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-                sqlite3_sleep(50);
-        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        } while (rc == SQLITE_OK || ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && wait.again()));
         sqlite3_backup_finish(backup);
     }
     const QString message = QString::fromUtf8(sqlite3_errmsg(target));
     sqlite3_close(target);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw DbError(QStringLiteral("database is locked"), {}, DbFailure::Busy);
     if (rc != SQLITE_DONE)
         throw DbError(message);
 }
 
-void SqliteEngine::compactInto(const QString& targetFile)
+void SqliteEngine::compact()
 {
-    QString literal = targetFile;
-    literal.replace(QLatin1Char('\''), QLatin1String("''"));
-    run(QStringLiteral("VACUUM INTO '%1'").arg(literal), {}, nullptr, nullptr);
+    run(QStringLiteral("VACUUM"), {}, nullptr, nullptr);
 }
 
 bool checkDatabaseFile(EngineKind, const QString& file, QString* reason)
 {
-    SqliteEngine engine;
-    if (!engine.open(file, reason))
+    SqliteEngine engine(SqliteEngine::FileChecking::ByCaller);
+    if (engine.open(file, reason) != OpenOutcome::Opened)
         return false;
     try {
         DataSet result;

@@ -1,8 +1,8 @@
 #include "maintenance/Backup.h"
 
 #include "db/DataModule.h"
+#include "db/DatabaseFiles.h"
 #include "db/DbError.h"
-#include "db/SqliteEngine.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
@@ -12,22 +12,8 @@
 
 namespace {
 
-// Moves a finished file over its target; the old target is kept until the move succeeded.
-bool replaceFile(const QString& finished, const QString& target)
-{
-    const QString previous = target + QStringLiteral(".old");
-    QFile::remove(previous);
-    const bool hadTarget = QFileInfo::exists(target);
-    if (hadTarget && !QFile::rename(target, previous))
-        return false;
-    if (!QFile::rename(finished, target)) {
-        if (hadTarget)
-            QFile::rename(previous, target);
-        return false;
-    }
-    QFile::remove(previous);
-    return true;
-}
+const QString kBackupFailed = QStringLiteral("数据备份失败！");
+const QString kDatabaseInUse = QStringLiteral("数据库正在被使用！请确定已关闭其它使用该数据库程序！");
 
 void checkCopy(const QString& file)
 {
@@ -76,17 +62,29 @@ bool ensureFolder(const QString& folder)
 void copyOpenDatabase(TdmData& data, const QString& target)
 {
     const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
+    DatabaseFiles::removeWorkFile(partial);
     try {
         if (!data.connection().isOpen() && !data.connection().reopen())
             throw DbError(QStringLiteral("数据库未打开"));
         data.connection().engine().backupTo(partial);
         checkCopy(partial);
-        if (!replaceFile(partial, target))
-            throw DbError(QStringLiteral("cannot write ") + target);
+        QString reason;
+        if (!DatabaseFiles::replace(partial, target, &reason))
+            throw DbError(QStringLiteral("cannot write ") + target + QStringLiteral(": ") + reason);
     } catch (const DbError&) {
-        QFile::remove(partial);
+        DatabaseFiles::removeWorkFile(partial);
         throw;
+    }
+}
+
+void removeLeftovers(TdmData& data)
+{
+    try {
+        const QString folder = data.connection().scalar(QStringLiteral("select f_BakPath from sysInfo")).toString().trimmed();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            DatabaseFiles::removeLeftovers(folder);
+    } catch (const DbError&) {
+        // Without the folder there is nothing to tidy; the next start tries again.
     }
 }
 
@@ -100,32 +98,21 @@ void automatic(TdmData& data)
         return;
     try {
         copyOpenDatabase(data, target);
-    } catch (const DbError&) {
-        ShowMess(QStringLiteral("数据备份失败！"), MessFailure);
+    } catch (const DbError& error) {
+        if (error.isBusy())
+            ShowMess(kDatabaseInUse, MessRefusal);
+        ShowMess(kBackupFailed, MessFailure);
     }
 }
 
 }
 
-bool CompactDatabase(const QString& databaseFile)
+bool CompactDatabase(Connection& connection)
 {
-    const QFileInfo info(databaseFile);
-    const QString compacted = info.absoluteFilePath() + QStringLiteral(".compact");
-    QFile::remove(compacted);
     try {
-        {
-            SqliteEngine engine;
-            QString reason;
-            if (!engine.open(info.absoluteFilePath(), &reason))
-                throw DbError(reason);
-            engine.compactInto(compacted);
-        }
-        checkCopy(compacted);
-        if (!replaceFile(compacted, info.absoluteFilePath()))
-            throw DbError(QStringLiteral("cannot replace ") + databaseFile);
+        connection.compact();
         return true;
     } catch (const DbError&) {
-        QFile::remove(compacted);
         return false;
     }
 }

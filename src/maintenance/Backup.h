@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+class Connection;
 class TdmData;
 
 namespace Backup {
@@ -18,16 +19,24 @@ QString targetFile(const QString& folder, const QDate& day);
 // declined or the folder could not be made (reported).
 bool ensureFolder(const QString& folder);
 
+// Removes the work files that interrupted backups left in the backup folder
+// of SysInfo.
+void removeLeftovers(TdmData& data);
+
 // The automatic backup when the program closes: a consistent, checked copy of
-// the open database into the backup folder of SysInfo, once a day.
+// the open database into the backup folder of SysInfo, once a day. A database
+// that another program holds for longer than the busy timeout is reported as
+// in use.
 void automatic(TdmData& data);
 
-// A consistent copy of the open database into target (replacing it), checked
-// before it takes the target's name. Throws DbError on failure.
+// A consistent copy of the open database into target, checked before it
+// takes the target's name in one rename (the target never goes missing).
+// Throws DbError on failure (busy after the busy timeout); no work file stays.
 void copyOpenDatabase(TdmData& data, const QString& target);
 
 }
 
-// Compacts a database file that no connection of this program has open:
-// the compacted copy replaces the file only after it passes an integrity check.
-bool CompactDatabase(const QString& databaseFile);
+// Compacts the connection's database in place, under the engine's locks: it
+// waits for other users up to the busy timeout, and the file that other
+// instances have open stays the database. False when it could not be done.
+bool CompactDatabase(Connection& connection);

@@ -1,6 +1,7 @@
 #include "admin/TDLGenterCaption.h"
 #include "admin/TFrmTreeCodeMan.h"
 #include "admin/TreeCodeService.h"
+#include "db/Connection.h"
 #include "db/CodeTree.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
@@ -577,6 +578,65 @@ TEST(TreeCodeRenameFailure, AStatementFailingMidwayLeavesEveryPathAsItWas)
         EXPECT_FALSE(w.window.treeChanged());
         EXPECT_FALSE(env.data.connection().inTransaction());
     }
+}
+
+TEST(TreeCodeRenameWide, ANameOutsideTheBasicPlaneMovesEveryPathBelowItIntact)
+{
+    // 𠮷 is one character to the database and two UTF-16 units to the program.
+    const struct Case {
+        const char* what;
+        const char* code;
+        QString newName;
+        QStringList categories, archives;
+    } cases[] = {
+        {"the wide class itself", "001", "Z",
+         {"001 Z \\\\Z", "001001 C \\\\Z\\C", "001001001 D \\\\Z\\C\\D", "002 𠮷B \\\\𠮷B"},
+         {"a \\\\Z", "b \\\\𠮷B", "c \\\\Z\\C", "d \\\\Z\\C\\D"}},
+        {"a class below the wide one", "001001", "E",
+         {"001 𠮷 \\\\𠮷", "001001 E \\\\𠮷\\E", "001001001 D \\\\𠮷\\E\\D", "002 𠮷B \\\\𠮷B"},
+         {"a \\\\𠮷", "b \\\\𠮷B", "c \\\\𠮷\\E", "d \\\\𠮷\\E\\D"}},
+        {"a plain name becoming wide", "001001", "𠮷𠮷",
+         {"001 𠮷 \\\\𠮷", "001001 𠮷𠮷 \\\\𠮷\\𠮷𠮷", "001001001 D \\\\𠮷\\𠮷𠮷\\D", "002 𠮷B \\\\𠮷B"},
+         {"a \\\\𠮷", "b \\\\𠮷B", "c \\\\𠮷\\𠮷𠮷", "d \\\\𠮷\\𠮷𠮷\\D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeCodeEnv env;
+        env.addCategory("001", "𠮷");
+        env.addCategory("001001", "C");
+        env.addCategory("001001001", "D");
+        env.addCategory("002", "𠮷B");
+        env.addArchive("a", "\\\\𠮷");
+        env.addArchive("b", "\\\\𠮷B");
+        env.addArchive("c", "\\\\𠮷\\C");
+        env.addArchive("d", "\\\\𠮷\\C\\D");
+        const QString oldPath = env.categoryPath(c.code);
+        const QString parentPath = QString(c.code).size() > 3 ? env.categoryPath(QString(c.code).left(3)) : QStringLiteral("\\\\");
+        TreeCodeService service(env.data);
+        EXPECT_TRUE(service.rename(c.code, c.newName, oldPath, TreeCodeService::childPath(parentPath, c.newName)));
+        EXPECT_EQ(env.categories(), c.categories);
+        EXPECT_EQ(env.archives(), c.archives);
+        EXPECT_TRUE(env.seams.messages.messages.empty());
+    }
+}
+
+TEST(TreeCodeRenameBusy, ARenameWhileAnotherWorkstationWritesIsReportedAsBusyAndChangesNothing)
+{
+    TreeCodeEnv env;
+    env.addCategory("001", "A");
+    env.addArchive("a", "\\\\A");
+    env.data.connection().setBusyTimeout(200);
+    const QStringList categoriesBefore = env.categories(), archivesBefore = env.archives();
+    Connection otherWorkstation;
+    ASSERT_TRUE(otherWorkstation.open(env.program.databaseFile()));
+    otherWorkstation.begin();
+    TreeCodeService service(env.data);
+    EXPECT_FALSE(service.rename("001", "Z", "\\\\A", "\\\\Z"));
+    otherWorkstation.rollback();
+    EXPECT_EQ(env.seams.messages.texts(), QStringList{"数据库正被其它工作站使用，请稍后再试！"});
+    EXPECT_EQ(env.categories(), categoriesBefore);
+    EXPECT_EQ(env.archives(), archivesBefore);
+    EXPECT_FALSE(env.data.connection().inTransaction());
 }
 
 // ---- deleting ----

@@ -430,6 +430,32 @@ TEST_F(EditorTest, TwoWorkstationsSavingAtOnceNeverShareAKey)
     EXPECT_EQ(column("select F_code || '/' || F_mainID from t_Files order by F_mainID"), (QStringList{"other/1", "mine/2"}));
 }
 
+TEST_F(EditorTest, TwoWorkstationsSavingOneCodeAtOnceStoreItOnce)
+{
+    Session::current().autoArchiveCode = true;
+    openList();
+    openEditor(TfrmDangAnEdit::Add);
+    fillNameAndCode("WS-0001", "本机");
+    std::promise<void> writing;
+    std::thread otherWorkstation([&] {
+        Connection connection;
+        connection.open(program.databaseFile());
+        Transaction transaction(connection);
+        connection.execute("insert into t_Files(F_code,F_name,F_mainID) values('WS-0001','另一工作站',7)");
+        writing.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        transaction.commit();
+    });
+    writing.get_future().wait();
+    pressOk(); // checks before the other workstation committed, then waits for its write lock
+    otherWorkstation.join();
+    EXPECT_EQ(messageTexts(), QStringList{"档案编号重复，请重新输入！"});
+    EXPECT_EQ(column("select F_name from t_Files where F_code = 'WS-0001'"), QStringList{"另一工作站"});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), edit("edtCode"));
+    EXPECT_FALSE(data.connection().inTransaction());
+}
+
 TEST_F(EditorTest, AFailingInsertIsRolledBackAndKeepsTheInput)
 {
     insert({});

@@ -3,10 +3,12 @@
 #include "db/DataModule.h"
 #include "db/Query.h"
 #include "db/SqlText.h"
+#include "support/DatabaseFaults.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -147,4 +149,32 @@ TEST_F(DataModuleTest, AQuoteInASearchValueFindsTheRowThatHoldsIt)
     EXPECT_EQ(data.integerValue("select count(*) from t_Files where F_name like " + SqlText::containsPattern("100%") + SqlText::likeEscape()), 1);
     EXPECT_EQ(data.integerValue("select count(*) from t_Files where F_name = " + SqlText::quoted("O'Brien 档案")), 1);
     EXPECT_TRUE(seams.messages.messages.empty());
+}
+
+TEST_F(DataModuleTest, ABusyOrDamagedDatabaseIsReportedAsSuchNotAsABrokenConnection)
+{
+    data.connection().setBusyTimeout(200);
+    {
+        Connection otherWorkstation;
+        ASSERT_TRUE(otherWorkstation.open(program.databaseFile()));
+        otherWorkstation.begin();
+        otherWorkstation.execute("insert into t_code(F_name,F_type) values('他','gddept')");
+        EXPECT_FALSE(data.execute("insert into t_code(F_name,F_type) values('我','gddept')"));
+        EXPECT_FALSE(data.deleteByKey("t_code", 1));
+    }
+    ASSERT_EQ(seams.messages.messages.size(), 2u);
+    for (const RecordedMessage& message : seams.messages.messages) {
+        EXPECT_EQ(message.text, QStringLiteral("数据库正被其它工作站使用，请稍后再试！"));
+        EXPECT_EQ(message.kind, MessRefusal);
+    }
+
+    seams.messages.clear();
+    data.connection().close();
+    DatabaseFaults::damageArchivePage(program.databaseFile());
+    EXPECT_EQ(data.textValue("select max(length(F_name)) from t_Files"), QString());
+    ASSERT_EQ(seams.messages.messages.size(), 1u);
+    EXPECT_TRUE(seams.messages.messages[0].text.startsWith("数据库文件 " + QDir::toNativeSeparators(program.databaseFile()) + " 已损坏"))
+        << seams.messages.messages[0].text.toStdString();
+    EXPECT_TRUE(seams.messages.messages[0].text.contains(".back")) << "points to the backups";
+    EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
 }

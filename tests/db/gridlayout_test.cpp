@@ -202,9 +202,10 @@ TEST_F(GridLayoutTest, SavingFindsTheRowsWhateverTheCaseOfTheNameAndAddsNone)
     EXPECT_TRUE(seams.messages.messages.empty());
 }
 
-TEST_F(GridLayoutTest, EachFailingStatementIsReportedAndTheOtherColumnsAreSaved)
+TEST_F(GridLayoutTest, AFailingColumnSavesNoneOfTheLayoutAndIsReportedOnce)
 {
     storeDesignedLayout("TestGrid");
+    const std::vector<StoredColumn> before = stored("TestGrid");
     grid.setColumnTitle(0, QString(300, QLatin1Char('x'))); // wider than F_Caption
     grid.setColumnTitle(1, QStringLiteral("名称一"));
     grid.setColumnTitle(3, QString(300, QLatin1Char('y')));
@@ -212,14 +213,14 @@ TEST_F(GridLayoutTest, EachFailingStatementIsReportedAndTheOtherColumnsAreSaved)
 
     GridLayout::save(&grid, "TestGrid");
 
-    EXPECT_EQ(seams.messages.texts(), QStringList({kOperationFailed, kOperationFailed}));
+    EXPECT_EQ(seams.messages.texts(), QStringList({kOperationFailed}));
     EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
     QStringList captions;
     for (const StoredColumn& row : stored("TestGrid"))
         captions << row.caption;
-    EXPECT_TRUE(captions.contains(QStringLiteral("名称一")));
-    EXPECT_TRUE(captions.contains(QStringLiteral("备注一")));
-    EXPECT_EQ(captions.count(QStringLiteral("旧标题")), 2);
+    EXPECT_EQ(captions.count(QStringLiteral("旧标题")), 5) << captions.join('|').toStdString();
+    EXPECT_EQ(stored("TestGrid").size(), before.size());
+    EXPECT_FALSE(data.connection().inTransaction());
 }
 
 TEST_F(GridLayoutTest, ALayoutNameWithAQuoteCannotBreakTheStatements)

@@ -184,7 +184,7 @@ TEST_F(ShellTest, EachKeyActsOnceWhenItsMessageBoxTakesTheFocus)
     addArchive({.code = "1", .name = "first"});
     addArchive({.code = "2", .name = "second"});
     showWindow();
-    seams.messages.whileShown = [] {
+    seams.messages.whileShown = [](const QString&) {
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
     };

@@ -2,14 +2,24 @@
 #include "db/Connection.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
+#include "db/DatabaseStorage.h"
+#include "db/DbError.h"
 #include "maintenance/Backup.h"
+#include "support/DatabaseFaults.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,14 +148,116 @@ TEST(AutomaticBackup, AFolderThatCannotBeMadeIsReported)
     EXPECT_EQ(p.seams.messages.messages[1].kind, MessFailure);
 }
 
-TEST(Compaction, ReplacesTheFileWithACheckedCompactCopyAndRefusesAMissingFile)
+TEST(Compaction, CompactsTheDatabaseInPlaceAndRefusesAMissingFile)
 {
     OpenProgram p;
     p.data.connection().execute("insert into t_code(F_name,F_type) values('保留','gddept')");
     p.data.connection().close();
-    EXPECT_TRUE(CompactDatabase(p.program.databaseFile()));
+    EXPECT_TRUE(CompactDatabase(p.data.connection()));
     ASSERT_TRUE(p.data.connection().reopen());
     EXPECT_EQ(p.data.connection().scalar("select count(*) from t_code where F_name = '保留'").toInt(), 1);
-    EXPECT_FALSE(CompactDatabase(p.program.file("data/missing.mdb")));
+    Connection missing;
+    missing.open(p.program.file("data/missing.mdb"));
+    EXPECT_FALSE(CompactDatabase(missing));
     EXPECT_FALSE(QFile::exists(p.program.file("data/missing.mdb")));
+}
+
+TEST(Compaction, AnotherConnectionKeepsWritingIntoTheSameFileAndLosesNothing)
+{
+    OpenProgram p;
+    for (int i = 0; i < 200; ++i)
+        p.data.connection().execute("insert into t_code(F_name,F_type) values(:n,'junk')", {{"n", QString(40, QChar(u'废')) + QString::number(i)}});
+    p.data.connection().execute("delete from t_code where F_type = 'junk'");
+    Connection otherInstance;
+    ASSERT_TRUE(otherInstance.open(p.program.databaseFile()));
+    otherInstance.execute("insert into t_code(F_name,F_type) values('之前','gddept')");
+    const int pagesBefore = p.data.connection().scalar("PRAGMA page_count").toInt();
+
+    EXPECT_TRUE(CompactDatabase(p.data.connection()));
+    EXPECT_LT(p.data.connection().scalar("PRAGMA page_count").toInt(), pagesBefore);
+
+    otherInstance.execute("insert into t_code(F_name,F_type) values('之后','gddept')");
+    otherInstance.close();
+    p.data.connection().close();
+    Connection check;
+    ASSERT_TRUE(check.open(p.program.databaseFile()));
+    EXPECT_EQ(check.scalar("select count(*) from t_code where F_type = 'gddept'").toInt(), 2) << "no write of the other instance is lost";
+    EXPECT_EQ(check.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+TEST(AutomaticBackup, ADatabaseHeldElsewhereIsReportedInUseAfterTheBusyTimeoutAndLeavesNoWorkFile)
+{
+    // On a network share the rollback journal lets another program hold the file against readers.
+    setStorageProbe([](const QString&) { return Storage::NetworkShare; });
+    OpenProgram p;
+    const QString folder = p.program.file("bak");
+    p.setBackupFolder(folder);
+    p.data.connection().setBusyTimeout(300);
+    std::optional<ExclusiveHolder> otherProgram;
+    p.seams.messages.whileShown = [&](const QString&) {
+        if (!otherProgram)
+            otherProgram.emplace(p.program.databaseFile(), 3000);
+    };
+    p.seams.messages.answers = {MessYes}; // create the folder
+
+    QElapsedTimer clock;
+    clock.start();
+    Backup::automatic(p.data);
+    const qint64 waited = clock.elapsed();
+    otherProgram.reset();
+    setStorageProbe(nullptr);
+
+    EXPECT_LT(waited, 2500) << "the backup gives up after the busy timeout";
+    ASSERT_EQ(p.seams.messages.messages.size(), 3u) << p.seams.messages.texts().join('|').toStdString();
+    EXPECT_EQ(p.seams.messages.messages[1].text, QStringLiteral("数据库正在被使用！请确定已关闭其它使用该数据库程序！"));
+    EXPECT_EQ(p.seams.messages.messages[1].kind, MessRefusal);
+    EXPECT_EQ(p.seams.messages.messages[2].text, QStringLiteral("数据备份失败！"));
+    EXPECT_EQ(p.seams.messages.messages[2].kind, MessFailure);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "neither the backup nor a work file";
+}
+
+TEST(BackupFile, AReplacedBackupKeepsItsNameThroughout)
+{
+    OpenProgram p;
+    const QString folder = p.program.file("bak");
+    QDir().mkpath(folder);
+    const QString target = Backup::targetFile(folder, QDate(2026, 12, 11));
+    Backup::copyOpenDatabase(p.data, target);
+    p.data.connection().execute("insert into t_code(F_name,F_type) values('第二次','gddept')");
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE), 0);
+    Backup::copyOpenDatabase(p.data, target);
+    QStringList gone, arrived;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            (event->mask & IN_MOVED_TO ? arrived : gone) << name;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+
+    const QString name = QFileInfo(target).fileName();
+    EXPECT_FALSE(gone.contains(name)) << "the old backup is never moved away or deleted first: " << gone.join(' ').toStdString();
+    EXPECT_EQ(arrived, QStringList{name});
+    Connection copy;
+    ASSERT_TRUE(copy.open(target));
+    EXPECT_EQ(copy.scalar("select count(*) from t_code where F_name = '第二次'").toInt(), 1);
+    copy.close();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
+}
+
+TEST(BackupFile, ATargetThatCannotBeReplacedFailsWithoutAWorkFileAndIsLeftAlone)
+{
+    OpenProgram p;
+    const QString folder = p.program.file("bak");
+    const QString target = Backup::targetFile(folder, QDate(2026, 12, 11));
+    QDir().mkpath(target + "/kept"); // a folder in the backup's place: no rename can replace it, not even as root
+    EXPECT_THROW(Backup::copyOpenDatabase(p.data, target), DbError);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "no work file stays";
+    EXPECT_TRUE(QFileInfo(target + "/kept").isDir());
 }

@@ -4,7 +4,7 @@ int ScriptedMessages::show(const QString& text, int kind)
 {
     messages.push_back({text, kind});
     if (whileShown)
-        whileShown();
+        whileShown(text);
     if (kind != MessQuestion)
         return 0;
     if (answers.empty())
@@ -60,7 +60,7 @@ QString ScriptedFiles::pickPicture(const QString& title, const QString& startFol
 bool ScriptedDesktop::openDocument(const QString& pathOrUrl)
 {
     opened << pathOrUrl;
-    return opensDocuments;
+    return true;
 }
 
 bool ScriptedDesktop::startProgram(const QString& program, const QStringList& arguments)

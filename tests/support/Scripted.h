@@ -24,8 +24,8 @@ public:
 
     std::vector<RecordedMessage> messages;
     std::deque<int> answers;
-    // Runs while a message is shown, as a real box would (taking the focus, for one).
-    std::function<void()> whileShown;
+    // Runs when a message shows, before it is answered (what the operator does meanwhile).
+    std::function<void(const QString& text)> whileShown;
 
     QStringList texts() const;
     bool saw(const QString& text) const;
@@ -59,7 +59,6 @@ public:
     void endProgram(int exitCode) override;
 
     QStringList opened;
-    bool opensDocuments = true; // false: no program takes what is handed on
     QStringList started;
     QStringList programsOnPath; // names findProgram knows
     std::vector<int> endCodes;

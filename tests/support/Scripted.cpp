@@ -60,7 +60,7 @@ QString ScriptedFiles::pickPicture(const QString& title, const QString& startFol
 bool ScriptedDesktop::openDocument(const QString& pathOrUrl)
 {
     opened << pathOrUrl;
-    return true;
+    return opensDocuments;
 }
 
 bool ScriptedDesktop::startProgram(const QString& program, const QStringList& arguments)

@@ -59,6 +59,7 @@ public:
     void endProgram(int exitCode) override;
 
     QStringList opened;
+    bool opensDocuments = true; // false: no program takes what is handed on
     QStringList started;
     QStringList programsOnPath; // names findProgram knows
     std::vector<int> endCodes;

@@ -20,6 +20,7 @@ public:
     void close();    // no fields, no rows
     bool isActive() const { return m_active; }
     const QString& statement() const { return m_statement; }
+    const Params& params() const { return m_params; }
 
 Q_SIGNALS:
     // The statement was run and its rows are here (by open or reopen).

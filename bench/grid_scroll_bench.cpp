@@ -8,7 +8,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "demo/GuiPlatform.h"
-#include "platform/DataGrid.h"
+#include "platform/ui/DataGrid.h"
 #include "support/BenchData.h"
 #include "support/BenchReport.h"
 #include "support/BenchTiming.h"

@@ -8,10 +8,10 @@
 // stepped through with the SQLite C API and every value copied into vectors.
 // Median of five runs, each with a new main window, after one untimed run.
 #include "admin/Session.h"
-#include "admin/TfrmOperLogin.h"
+#include "admin/ui/TfrmOperLogin.h"
 #include "db/DataModule.h"
 #include "demo/GuiPlatform.h"
-#include "main/TFrmMain.h"
+#include "main/ui/TFrmMain.h"
 #include "platform/ProgramFolder.h"
 #include "support/BenchData.h"
 #include "support/BenchReport.h"

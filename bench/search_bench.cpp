@@ -9,7 +9,7 @@
 #include "admin/Session.h"
 #include "db/DataModule.h"
 #include "demo/GuiPlatform.h"
-#include "main/TFrmMain.h"
+#include "main/ui/TFrmMain.h"
 #include "platform/ProgramFolder.h"
 #include "support/BenchData.h"
 #include "support/BenchReport.h"

@@ -72,7 +72,7 @@ void startSession(const QString& name, SessionHost& host)
     readSystemValues(session);
     session.autoArchiveCode = dmData->settings().readBool(QStringLiteral("sys"), QStringLiteral("bZDDAcode"));
     session.approvalFlag = false;
-    Rights::apply(host.rightsRoot());
+    host.applyRights();
     host.sessionStarted();
 }
 

@@ -5,7 +5,6 @@
 static void initOnce()
 {
     Q_INIT_RESOURCE(dossara);
-    Q_INIT_RESOURCE(icons);
 }
 
 void initDossaraResources()

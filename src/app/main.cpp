@@ -1,12 +1,12 @@
-#include "admin/TfrmOperLogin.h"
+#include "admin/ui/TfrmOperLogin.h"
 #include "app/AppTexts.h"
-#include "app/DatabaseOpener.h"
-#include "app/ErrorBoundary.h"
-#include "app/TfrmSplash.h"
+#include "app/ui/DatabaseOpener.h"
+#include "app/ui/ErrorBoundary.h"
+#include "app/ui/TfrmSplash.h"
 #include "db/DataModule.h"
 #include "db/NewDatabase.h"
-#include "main/TFrmMain.h"
-#include "platform/ProgramLook.h"
+#include "main/ui/TFrmMain.h"
+#include "platform/ui/ProgramLook.h"
 
 #include <QApplication>
 #include <QDir>

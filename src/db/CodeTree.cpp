@@ -1,17 +1,27 @@
 #include "db/CodeTree.h"
 
-#include <QTreeWidgetItem>
-
 namespace CodeTree {
 
-TreeNodeRecord record(const QTreeWidgetItem* node)
+CodeTreeNode build(const QString& rootCaption, const QVector<TreeNodeRecord>& rows)
 {
-    return node ? node->data(0, kRecordRole).value<TreeNodeRecord>() : TreeNodeRecord{};
+    CodeTreeNode root{{0, QStringLiteral("000"), rootCaption, QStringLiteral("\\\\")}, {}};
+    // The open chain from the root down to the node added last.
+    std::vector<CodeTreeNode*> chain{&root};
+    for (const TreeNodeRecord& row : rows) {
+        while (chain.size() > 1 && row.depth <= chain.back()->record.depth)
+            chain.pop_back();
+        CodeTreeNode* parent = chain.back();
+        parent->children.push_back({row, {}});
+        chain.push_back(&parent->children.back());
+    }
+    return root;
 }
 
-void setRecord(QTreeWidgetItem* node, const TreeNodeRecord& record)
+QString pathOf(const QStringList& namesBelowRoot)
 {
-    node->setData(0, kRecordRole, QVariant::fromValue(record));
+    if (namesBelowRoot.isEmpty())
+        return QStringLiteral("\\");
+    return QStringLiteral("\\\\") + namesBelowRoot.join(QLatin1Char('\\'));
 }
 
 QString nextLevelCode(const QString& last)

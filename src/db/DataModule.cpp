@@ -8,13 +8,10 @@
 #include "db/Query.h"
 #include "db/SqlText.h"
 #include "platform/Clock.h"
-#include "platform/DataGrid.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QTreeWidget>
 
 TdmData* dmData = nullptr;
 
@@ -128,25 +125,21 @@ bool TdmData::open(const QString& statement, Query& query, const Params& params)
     }
 }
 
-void TdmData::fillList(const QString& statement, QComboBox* box, const Params& params)
+QStringList TdmData::listEntries(const QString& statement, const Params& params)
 {
-    const QString editText = box->currentText();
-    box->clear();
+    QStringList entries;
     try {
         DataSet rows;
         m_connection.load(statement, rows, params);
-        QStringList entries;
         for (int row = 0; row < rows.recordCount(); ++row) {
             const QString text = rows.text(row, 0);
             if (!text.trimmed().isEmpty())
                 entries << text;
         }
-        box->addItems(entries);
     } catch (const DbError& error) {
         DataMessages::report(error, kOperationFailed);
     }
-    if (box->isEditable())
-        box->setEditText(editText);
+    return entries;
 }
 
 void TdmData::writeLog(const QString& operation)
@@ -171,53 +164,19 @@ bool TdmData::checkRight(const QString& code)
         > 0;
 }
 
-void TdmData::loadTree(QTreeWidget* tree, const QString& rootCaption, const QString& flag)
+CodeTreeNode TdmData::loadTree(const QString& rootCaption, const QString& flag)
 {
-    tree->clear();
-    auto* root = new QTreeWidgetItem(tree, QStringList{rootCaption});
-    CodeTree::setRecord(root, {0, QStringLiteral("000"), rootCaption, QStringLiteral("\\\\")});
-
     DataSet rows;
     m_connection.load(QStringLiteral("select F_code,F_name,F_likecode from t_treecode where F_flag = ") + SqlText::quoted(flag)
                           + QStringLiteral(" order by F_code"),
                       rows);
-    QTreeWidgetItem* current = root;
-    int previousLength = 0;
+    QVector<TreeNodeRecord> records;
+    records.reserve(rows.recordCount());
     for (int row = 0; row < rows.recordCount(); ++row) {
         const QString code = rows.text(row, 0);
-        const int length = static_cast<int>(code.size());
-        QTreeWidgetItem* parent;
-        if (length > previousLength) {
-            parent = current;
-        } else {
-            while (length < previousLength && current->parent()) {
-                current = current->parent();
-                previousLength = CodeTree::record(current).depth;
-            }
-            parent = current->parent() ? current->parent() : root;
-        }
-        auto* node = new QTreeWidgetItem(parent, QStringList{rows.text(row, 1)});
-        CodeTree::setRecord(node, {length, code, rows.text(row, 1), rows.text(row, 2)});
-        current = node;
-        previousLength = length;
+        records.push_back({static_cast<int>(code.size()), code, rows.text(row, 1), rows.text(row, 2)});
     }
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->childCount() > 0)
-            root->child(i)->setExpanded(true);
-    }
-}
-
-QString TdmData::nodePath(const QTreeWidgetItem* node, int mode)
-{
-    const QTreeWidgetItem* at = mode == 1 ? node : (node ? node->parent() : nullptr);
-    if (!at)
-        return QStringLiteral("\\");
-    QString path = QLatin1Char('\\') + at->text(0);
-    while (at->parent() && at->parent()->parent()) {
-        at = at->parent();
-        path = QLatin1Char('\\') + at->text(0) + path;
-    }
-    return QLatin1Char('\\') + path;
+    return CodeTree::build(rootCaption, records);
 }
 
 QString TdmData::nextCode(const QString& code, const QString& flag, int mode)
@@ -243,18 +202,4 @@ QString TdmData::nextCode(const QString& code, const QString& flag, int mode)
     const QString next = CodeTree::nextLevelCode(last);
     // A full level (999) has no next code; the caller refuses the add.
     return next.isEmpty() ? QString() : highest.left(highest.size() - 3) + next;
-}
-
-void TdmData::customTitles(DataGrid* grid)
-{
-    static const char* const kItems[] = {"zf1", "zf2", "zf3", "zf4", "zf5", "sz1", "sz2", "sz3", "rq1", "rq2", "rq3"};
-    for (int i = 0; i < grid->gridColumnCount(); ++i) {
-        const QString field = grid->gridColumn(i).fieldName.toLower();
-        for (int item = 0; item < 11; ++item) {
-            if (field.contains(QLatin1String(kItems[item]))) {
-                grid->setColumnTitle(i, Session::current().systemValue(item + 1));
-                break;
-            }
-        }
-    }
 }

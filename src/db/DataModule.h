@@ -1,10 +1,12 @@
 #pragma once
 
+#include "db/CodeTree.h"
 #include "db/Connection.h"
 #include "db/Params.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,12 +27,8 @@ QString damagedDatabase(const QString& databaseFile);
 void report(const DbError& error, const QString& failureMessage);
 }
 
-class DataGrid;
 class IniSettings;
 class Query;
-class QComboBox;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // The data module: owns the one connection and the settings object for the
 // whole run, and the small routines through which every window runs
@@ -61,18 +59,16 @@ public:
     QString textValue(const QString& statement, const Params& params = {});
     qint64 integerValue(const QString& statement, const Params& params = {});
     bool open(const QString& statement, Query& query, const Params& params = {});
-    void fillList(const QString& statement, QComboBox* box, const Params& params = {});
+    // The first column's texts, rows of blanks left out (the entries of a drop-down).
+    QStringList listEntries(const QString& statement, const Params& params = {});
     void writeLog(const QString& operation);
     bool checkRight(const QString& code);
 
     // ---- code trees ----
-    // Throws DbError on a failing statement (the tree keeps only its root).
-    void loadTree(QTreeWidget* tree, const QString& rootCaption, const QString& flag);
-    static QString nodePath(const QTreeWidgetItem* node, int mode);
+    // The tree of one flag under a root of the given caption, in code order.
+    // Throws DbError on a failing statement.
+    CodeTreeNode loadTree(const QString& rootCaption, const QString& flag);
     QString nextCode(const QString& code, const QString& flag, int mode);
-
-    // ---- grids ----
-    void customTitles(DataGrid* grid);
 
 private:
     Connection m_connection;

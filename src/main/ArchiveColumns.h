@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataGrid.h"
+#include "db/GridColumn.h"
 
 #include <QVector>
 

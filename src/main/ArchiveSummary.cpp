@@ -2,7 +2,6 @@
 
 #include "db/DataSet.h"
 
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -52,9 +51,9 @@ QStringList lines(const DataSet& archives)
     return result;
 }
 
-void fill(QPlainTextEdit* box, const DataSet& archives)
+QString text(const DataSet& archives)
 {
-    box->setPlainText(lines(archives).join(QLatin1Char('\n')));
+    return lines(archives).join(QLatin1Char('\n'));
 }
 
 }

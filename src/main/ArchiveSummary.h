@@ -3,7 +3,6 @@
 #include <QStringList>
 
 class DataSet;
-class QPlainTextEdit;
 
 // The lines that describe the current archive, shown by the borrowing,
 // attachment and reminder editors: an empty line, then "  档案编号:" + code and
@@ -11,6 +10,6 @@ class QPlainTextEdit;
 // while it is the empty date.
 namespace ArchiveSummary {
 QStringList lines(const DataSet& archives);
-// Empties the box and writes the lines into it.
-void fill(QPlainTextEdit* box, const DataSet& archives);
+// The lines as one text, a line break between two.
+QString text(const DataSet& archives);
 }

@@ -3,7 +3,6 @@
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -55,9 +54,7 @@ bool SystemDesktop::openDocument(const QString& pathOrUrl)
 {
     const QUrl url = isWebAddress(pathOrUrl) ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty())
-        return openWithOpener(opener, url, pathOrUrl);
-    return QDesktopServices::openUrl(url);
+    return !opener.isEmpty() && openWithOpener(opener, url, pathOrUrl);
 }
 
 bool SystemDesktop::startProgram(const QString& program, const QStringList& arguments)

@@ -15,7 +15,9 @@ public:
     virtual QString pickPicture(const QString& title, const QString& startFolder) = 0;
 };
 
-class DialogFileChooser : public FileChooser {
+// Where no dialog can be shown: every choice is cancelled, and said so in the
+// log. The program installs its file dialogs at start.
+class NoFileChooser : public FileChooser {
 public:
     QString openFile(const QString& title, const QString& filter, const QString& startFolder) override;
     QString saveFile(const QString& title, const QString& filter, const QString& startPath) override;
@@ -23,7 +25,7 @@ public:
     QString pickPicture(const QString& title, const QString& startFolder) override;
 };
 
-using FileChooserSeam = Seam<FileChooser, DialogFileChooser>;
+using FileChooserSeam = Seam<FileChooser, NoFileChooser>;
 
 // "Access数据库|*.MDB" -> "Access数据库 (*.MDB)" in Qt's own filter form.
 QString qtFileFilter(const QString& pipeFilter);

@@ -15,12 +15,15 @@ public:
     virtual int show(const QString& text, int kind) = 0;
 };
 
-class BoxMessageResponder : public MessageResponder {
+// Where no message box can be shown (the tools, the core alone): the text
+// goes to the log and every question is answered No. The program installs
+// its message boxes at start.
+class LoggedMessageResponder : public MessageResponder {
 public:
     int show(const QString& text, int kind) override;
 };
 
-using MessageSeam = Seam<MessageResponder, BoxMessageResponder>;
+using MessageSeam = Seam<MessageResponder, LoggedMessageResponder>;
 
 // The one message box of the program. A carriage return starts a new line.
 int ShowMess(const QString& text, int kind);

@@ -1,7 +1,7 @@
 #include "platform/Passwords.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -11,10 +11,23 @@ constexpr int kIterations = 60000;
 constexpr int kHashBytes = 32;
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018); the derived key is one block long.
 QByteArray derive(const QString& plain, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, plain.toUtf8(), salt,
-                                              iterations, kHashBytes);
+    static_assert(kHashBytes == 32, "one SHA-256 block");
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, plain.toUtf8());
+    hmac.addData(salt);
+    hmac.addData(QByteArray::fromHex("00000001")); // block 1
+    QByteArray block = hmac.result();
+    QByteArray key = block;
+    for (int i = 1; i < iterations; ++i) {
+        hmac.reset();
+        hmac.addData(block);
+        block = hmac.result();
+        for (int b = 0; b < kHashBytes; ++b)
+            key[b] = char(key[b] ^ block[b]);
+    }
+    return key;
 }
 
 bool constantTimeEqual(const QByteArray& a, const QByteArray& b)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/Rights.h"
+#include "admin/ui/WindowRights.h"
 #include "admin/Session.h"
 #include "admin/SessionHost.h"
 #include "app/IniSettings.h"
@@ -39,7 +40,8 @@ public:
             (new QMenu(name, &m_root))->setObjectName(name);
     }
 
-    QWidget* rightsRoot() override { return &m_root; }
+    QWidget* rightsRoot() { return &m_root; }
+    void applyRights() override { Rights::apply(&m_root); }
     void sessionStarted() override
     {
         ++started;

@@ -1,7 +1,7 @@
 #include "AdminFixture.h"
 
 #include "admin/Login.h"
-#include "admin/TfrmOperLogin.h"
+#include "admin/ui/TfrmOperLogin.h"
 
 #include <QApplication>
 #include <QComboBox>

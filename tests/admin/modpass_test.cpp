@@ -1,6 +1,6 @@
 #include "AdminFixture.h"
 
-#include "admin/TfrmModPass.h"
+#include "admin/ui/TfrmModPass.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,6 @@
-#include "admin/TDLGenterCaption.h"
-#include "admin/TFrmTreeCodeMan.h"
+#include "admin/ui/TDLGenterCaption.h"
+#include "db/ui/DataWidgets.h"
+#include "admin/ui/TFrmTreeCodeMan.h"
 #include "admin/TreeCodeService.h"
 #include "db/Connection.h"
 #include "db/CodeTree.h"
@@ -174,7 +175,7 @@ public:
     QTreeWidgetItem* node(const QString& code)
     {
         for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
-            if (CodeTree::record(*it).code == code)
+            if (DataWidgets::record(*it).code == code)
                 return *it;
         }
         return nullptr;
@@ -189,7 +190,7 @@ public:
         QTreeWidgetItem* item = node(code);
         return item && item->isExpanded();
     }
-    QString currentCode() { return CodeTree::record(tree()->currentItem()).code; }
+    QString currentCode() { return DataWidgets::record(tree()->currentItem()).code; }
     void select(const QString& code)
     {
         QTreeWidgetItem* item = node(code);
@@ -211,7 +212,7 @@ public:
         QStringList list;
         QTreeWidgetItem* parent = node(code);
         for (int i = 0; parent && i < parent->childCount(); ++i)
-            list << CodeTree::record(parent->child(i)).code + " " + parent->child(i)->text(0);
+            list << DataWidgets::record(parent->child(i)).code + " " + parent->child(i)->text(0);
         return list;
     }
     bool accepted() const { return !window.isVisible() && window.result() == QDialog::Accepted; }
@@ -364,8 +365,8 @@ TEST(TreeCodeAdd, ANewCategoryTakesTheNumberAboveTheHighestAmongItsSiblings)
         EXPECT_EQ(env.categoryPath(c.code), c.path);
         const QStringList siblings = w.children(c.parent);
         EXPECT_EQ(siblings.value(siblings.size() - 1), QString(c.code) + " N");
-        EXPECT_EQ(CodeTree::record(w.node(c.code)).path, c.path);
-        EXPECT_EQ(CodeTree::record(w.node(c.code)).depth, static_cast<int>(strlen(c.code)));
+        EXPECT_EQ(DataWidgets::record(w.node(c.code)).path, c.path);
+        EXPECT_EQ(DataWidgets::record(w.node(c.code)).depth, static_cast<int>(strlen(c.code)));
         EXPECT_TRUE(w.window.treeChanged());
         EXPECT_TRUE(env.seams.messages.messages.empty()) << env.seams.messages.texts().join("|").toStdString();
     }
@@ -574,7 +575,7 @@ TEST(TreeCodeRenameFailure, AStatementFailingMidwayLeavesEveryPathAsItWas)
         EXPECT_EQ(env.categories(), categoriesBefore);
         EXPECT_EQ(env.archives(), archivesBefore);
         EXPECT_EQ(w.text("001"), "A");
-        EXPECT_EQ(CodeTree::record(w.node("001001")).path, "\\\\A\\C");
+        EXPECT_EQ(DataWidgets::record(w.node("001001")).path, "\\\\A\\C");
         EXPECT_FALSE(w.window.treeChanged());
         EXPECT_FALSE(env.data.connection().inTransaction());
     }
@@ -870,7 +871,7 @@ TEST_F(TreeCodePickTest, PickReturnsTheChosenPathOrTheGivenText)
     {
         WhenShown<TFrmTreeCodeMan> choose([](TFrmTreeCodeMan* window) {
             auto* tree = window->findChild<QTreeWidget*>("tvTree");
-            EXPECT_EQ(CodeTree::record(tree->currentItem()).code, "002");
+            EXPECT_EQ(DataWidgets::record(tree->currentItem()).code, "002");
             QTest::keyClick(tree, Qt::Key_Down);
             QTest::keyClick(tree, Qt::Key_Return);
         });

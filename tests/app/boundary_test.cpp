@@ -1,4 +1,4 @@
-#include "app/ErrorBoundary.h"
+#include "app/ui/ErrorBoundary.h"
 #include "db/DbError.h"
 #include "support/Scripted.h"
 

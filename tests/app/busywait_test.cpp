@@ -1,4 +1,4 @@
-#include "app/BusyWaitDialog.h"
+#include "app/ui/BusyWaitDialog.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
 #include "support/Scripted.h"

@@ -1,6 +1,6 @@
-#include "app/DatabaseOpener.h"
+#include "app/ui/DatabaseOpener.h"
 #include "app/IniSettings.h"
-#include "app/TfrmSplash.h"
+#include "app/ui/TfrmSplash.h"
 #include "db/DataModule.h"
 #include "support/DatabaseFaults.h"
 #include "support/Scripted.h"

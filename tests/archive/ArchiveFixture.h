@@ -2,7 +2,7 @@
 
 #include "admin/Session.h"
 #include "archive/ArchiveRecord.h"
-#include "archive/ClassificationPicker.h"
+#include "archive/ui/ClassificationPicker.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
 #include "db/Query.h"

@@ -1,9 +1,9 @@
 #include "archive/ArchiveFixture.h"
 
-#include "archive/TfrmDangAnEdit.h"
+#include "archive/ui/TfrmDangAnEdit.h"
 #include "db/Connection.h"
-#include "platform/DataGrid.h"
-#include "platform/DateBox.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DateBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "admin/Session.h"
+#include "db/ui/DataWidgets.h"
 #include "db/CodeTree.h"
 #include "db/DataModule.h"
 #include "db/Query.h"
@@ -74,7 +75,7 @@ TEST_F(DataModuleTest, FillListSkipsBlankRowsAndKeepsTheEditText)
     box.setEditable(true);
     box.addItem("old");
     box.setEditText("typed");
-    data.fillList("select F_name from t_code where F_type = 'gddept' order by F_ID", &box);
+    DataWidgets::fillList(data, "select F_name from t_code where F_type = 'gddept' order by F_ID", &box);
     ASSERT_EQ(box.count(), 2);
     EXPECT_EQ(box.itemText(0), QStringLiteral("A"));
     EXPECT_EQ(box.itemText(1), QStringLiteral("B "));
@@ -111,18 +112,18 @@ TEST_F(DataModuleTest, LoadTreePlacesEachNodeUnderItsPrefix)
 {
     addClasses({"001", "001001", "001002", "002", "002001", "002001001", "003"});
     QTreeWidget tree;
-    data.loadTree(&tree, "档案分类", "type");
+    DataWidgets::loadTree(data, &tree, "档案分类", "type");
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree.topLevelItem(0);
-    EXPECT_EQ(CodeTree::record(root).path, QStringLiteral("\\\\"));
-    EXPECT_EQ(CodeTree::record(root).code, QStringLiteral("000"));
+    EXPECT_EQ(DataWidgets::record(root).path, QStringLiteral("\\\\"));
+    EXPECT_EQ(DataWidgets::record(root).code, QStringLiteral("000"));
     ASSERT_EQ(root->childCount(), 3);
     EXPECT_EQ(root->child(0)->childCount(), 2);
     EXPECT_TRUE(root->child(0)->isExpanded());
-    EXPECT_EQ(CodeTree::record(root->child(1)->child(0)->child(0)).code, QStringLiteral("002001001"));
+    EXPECT_EQ(DataWidgets::record(root->child(1)->child(0)->child(0)).code, QStringLiteral("002001001"));
     EXPECT_FALSE(root->child(2)->isExpanded());
-    EXPECT_EQ(TdmData::nodePath(root->child(1)->child(0), 1), QStringLiteral("\\\\类002\\类002001"));
-    EXPECT_EQ(TdmData::nodePath(root->child(1)->child(0), 2), QStringLiteral("\\\\类002"));
+    EXPECT_EQ(DataWidgets::nodePath(root->child(1)->child(0), 1), QStringLiteral("\\\\类002\\类002001"));
+    EXPECT_EQ(DataWidgets::nodePath(root->child(1)->child(0), 2), QStringLiteral("\\\\类002"));
 }
 
 TEST_F(DataModuleTest, NextCodeForSiblingsAndChildren)

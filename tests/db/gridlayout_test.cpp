@@ -1,8 +1,8 @@
 #include "admin/Session.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
-#include "db/GridLayout.h"
-#include "platform/DataGrid.h"
+#include "db/ui/GridLayout.h"
+#include "platform/ui/DataGrid.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
 
@@ -252,7 +252,7 @@ TEST_F(GridLayoutTest, CustomTitlesComeFromTheSystemValues)
     grid.setColumns({column("F_code", "档案编号"), column("F_ZF1", "字符项一"), column("c.f_zf3", "字符项三"), column("F_SZ2", "数值项二"),
                      column("F_RQ3", "日期项三"), column("F_memo1", "备注")});
 
-    dmData->customTitles(&grid);
+    GridLayout::applyCustomTitles(&grid);
 
     QStringList titles;
     for (int i = 0; i < grid.gridColumnCount(); ++i)

@@ -1,6 +1,5 @@
 #include "db/Utilities.h"
 
-#include <QPushButton>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -50,14 +49,3 @@ TEST(PictureKind, ByExtensionWithoutRegardToCase)
     EXPECT_FALSE(Utilities::isJpegName("scan.gif"));
 }
 
-TEST(StandardButtons, EnablesTheSevenNamedButtonsOnly)
-{
-    QWidget window;
-    auto* first = new QPushButton(&window);
-    first->setObjectName("tbFirst");
-    auto* other = new QPushButton(&window);
-    other->setObjectName("btnOk");
-    Utilities::enableStandardButtons(&window, false);
-    EXPECT_FALSE(first->isEnabled());
-    EXPECT_TRUE(other->isEnabled());
-}

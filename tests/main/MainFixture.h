@@ -3,8 +3,8 @@
 #include "admin/Session.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
-#include "main/TFrmMain.h"
-#include "platform/DataGrid.h"
+#include "main/ui/TFrmMain.h"
+#include "platform/ui/DataGrid.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
 

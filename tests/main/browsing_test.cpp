@@ -1,7 +1,7 @@
 #include "MainFixture.h"
 
-#include "admin/TfrmOperLogin.h"
-#include "main/AdvancedQuery.h"
+#include "admin/ui/TfrmOperLogin.h"
+#include "main/ui/AdvancedQuery.h"
 #include "platform/Passwords.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "archive/ArchiveFixture.h"
 
-#include "archive/TfrmDangAnEdit.h"
-#include "db/GridLayout.h"
-#include "main/ArchiveCommands.h"
-#include "main/TDlgSRcaption.h"
-#include "platform/DataGrid.h"
+#include "archive/ui/TfrmDangAnEdit.h"
+#include "db/ui/GridLayout.h"
+#include "main/ui/ArchiveCommands.h"
+#include "main/ui/TDlgSRcaption.h"
+#include "platform/ui/DataGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,9 @@
 #include "MainFixture.h"
 
 #include "admin/Rights.h"
+#include "admin/ui/WindowRights.h"
 #include "app/IniSettings.h"
-#include "main/DetailArea.h"
+#include "main/ui/DetailArea.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "db/DataSet.h"
-#include "main/ArchiveSummary.h"
+#include "main/ui/ArchiveSummaryBox.h"
 
 #include <QPlainTextEdit>
 

@@ -1,6 +1,6 @@
 #include "db/DataSet.h"
-#include "platform/DataGrid.h"
-#include "platform/DataGridFooter.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DataGridFooter.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

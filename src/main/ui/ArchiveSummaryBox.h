@@ -1,0 +1,13 @@
+#pragma once
+
+#include "main/ArchiveSummary.h"
+
+#include <QPlainTextEdit>
+
+namespace ArchiveSummary {
+// Empties the box and writes the lines into it.
+inline void fill(QPlainTextEdit* box, const DataSet& archives)
+{
+    box->setPlainText(text(archives));
+}
+}

@@ -1,0 +1,35 @@
+#include "main/ui/PendingCommands.h"
+
+#include "main/ui/AdvancedQuery.h"
+#include "main/ui/MainActions.h"
+#include "platform/Messages.h"
+
+#include <QAction>
+
+namespace PendingCommands {
+
+namespace {
+
+constexpr const char* kPending[] = {
+    "Action101", "Action103", "Action104", "Action106", "Action208", "Action209", "Action301", "Action302",
+    "Action303", "Action304", "Action305", "Action306", "Action401", "Action402", "Action403", "Action404",
+    "Action405", "Action501", "Action502", "Action503", "Action504", "Action32",  "Action901", "Action902",
+    "Action903", "Action904", "Action905", "Action906", "Action907", "Action31",  "tbPZ",      "HelpAbout",
+};
+
+}
+
+void wire(const MainActions& actions, QObject* context)
+{
+    for (const char* name : kPending)
+        QObject::connect(actions[QString::fromLatin1(name)], &QAction::triggered, context,
+                         [] { ShowMess(kNotProvided, MessNotice); });
+}
+
+}
+
+QString NoAdvancedQuery::ask(QWidget*)
+{
+    ShowMess(PendingCommands::kNotProvided, MessNotice);
+    return {};
+}

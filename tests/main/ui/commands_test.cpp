@@ -1,4 +1,4 @@
-#include "archive/ArchiveFixture.h"
+#include "archive/ui/ArchiveFixture.h"
 
 #include "archive/ui/TfrmDangAnEdit.h"
 #include "db/ui/GridLayout.h"

@@ -1,4 +1,4 @@
-#include "main/MainFixture.h"
+#include "main/ui/MainFixture.h"
 
 #include <QTimer>
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+// Window tests create real widgets on the offscreen platform.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

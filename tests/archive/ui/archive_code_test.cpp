@@ -1,4 +1,4 @@
-#include "archive/ArchiveFixture.h"
+#include "archive/ui/ArchiveFixture.h"
 
 #include "archive/ArchiveCode.h"
 #include "archive/ArchiveRecordService.h"

@@ -9,6 +9,7 @@
 #include "db/SqlText.h"
 #include "platform/Clock.h"
 #include "platform/DataGrid.h"
+#include "reports/DataReports.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 

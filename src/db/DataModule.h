@@ -17,11 +17,15 @@ inline const QString kOpenFailed = QStringLiteral("打开操作失败，请检�
 }
 
 class DataGrid;
+class DataReports;
+class DataSet;
+class DateBox;
 class IniSettings;
 class Query;
 class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ReportVariableProvider;
 
 // The data module: owns the one connection and the settings object for the
 // whole run, and the small routines through which every window runs
@@ -65,11 +69,30 @@ public:
     // ---- grids ----
     void customTitles(DataGrid* grid);
 
+    // ---- printing, reports and export ----
+    // The grid as a table in the print preview: layout 0 (rows grow to fit)
+    // or 1 (column widths scaled); footer "date" prints the print date.
+    void printGrid(DataGrid* grid, const QString& title, int layout, const QString& footer,
+                   const QString& header = QString());
+    // The period line of reports (memoDate) from two date pickers.
+    static QString periodText(const DateBox* from, const DateBox* to, const QString& label = QString());
+    // The template Qr/<name>.fr3 previewed with the data set as "frxDM";
+    // nothing for an empty data set. The window that prints passes itself
+    // as the provider of the report variables (none leaves them empty).
+    void printReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables = nullptr);
+    // The designer (modal) on that template, also for an empty data set.
+    void designReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables = nullptr);
+    // The grid into a new workbook, opened with the spreadsheet program;
+    // returns the file written (empty when nothing was written).
+    QString exportGrid(DataGrid* grid, const QString& sheetName, bool show = true);
+    DataReports& reports();
+
 private:
     Connection m_connection;
     std::unique_ptr<IniSettings> m_settings;
     bool m_connected = false;
     QString m_dataFolderOverride;
+    std::unique_ptr<DataReports> m_reports;
 };
 
 // The one data module of the program (set while a TdmData lives).

@@ -27,6 +27,11 @@ QVariant DataSetRowSource::value(int row, int field) const
     return m_rows->value(row, field);
 }
 
+QString DataSetRowSource::text(int row, int field) const
+{
+    return m_rows->text(row, field);
+}
+
 int DataSetRowSource::currentRow() const
 {
     return m_rows && rowCount() > 0 ? std::max(0, m_rows->currentRow()) : -1;

@@ -18,6 +18,7 @@ public:
     int fieldIndex(const QString& name) const override;
     int rowCount() const override;
     QVariant value(int row, int field) const override;
+    QString text(int row, int field) const override;
     int currentRow() const override;
 
 private:

@@ -21,6 +21,7 @@ QPainterPath symbol(BarcodeKind kind, const QString& data, QSizeF* size)
     encoded->symbology = kind == BarcodeKind::QrCode ? BARCODE_QRCODE : BARCODE_CODE128;
     encoded->input_mode = UNICODE_MODE;
     encoded->show_hrt = 0;
+    encoded->output_options |= BARCODE_QUIET_ZONES;
     const QByteArray utf8 = data.toUtf8();
     if (ZBarcode_Encode(encoded.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()))
             >= ZINT_ERROR

@@ -5,6 +5,8 @@
 
 #include <QUndoCommand>
 
+#include <cmath>
+
 // One edit: the report before and after it.
 class ReportSnapshotCommand : public QUndoCommand {
 public:
@@ -32,6 +34,13 @@ int rank(BandKind kind)
     case BandKind::PageFooter: return 4;
     default: return 2;
     }
+}
+
+// Geometry is kept to a hundredth of a millimetre, as the template file holds it.
+QRectF rounded(const QRectF& rect)
+{
+    const auto r = [](double v) { return std::round(v * 100.0) / 100.0; };
+    return QRectF(r(rect.left()), r(rect.top()), r(rect.width()), r(rect.height()));
 }
 
 QString capitalized(QString key)
@@ -132,6 +141,7 @@ bool ReportDocument::moveBand(int band, int delta)
 int ReportDocument::addItem(int band, const ReportItem& item)
 {
     ReportItem added = item;
+    added.rect = rounded(item.rect);
     if (added.name.isEmpty())
         added.name = freeName(added.kind == ItemKind::Text ? QStringLiteral("Memo") : capitalized(ReportNames::itemKind(added.kind)));
     const int index = m_report.bands[band].items.size();
@@ -147,7 +157,7 @@ void ReportDocument::removeItem(int band, int item)
 
 void ReportDocument::setItemRect(int band, int item, const QRectF& rect)
 {
-    edit(QStringLiteral("移动对象"), [&](ReportTemplate& r) { r.bands[band].items[item].rect = rect; });
+    edit(QStringLiteral("移动对象"), [&](ReportTemplate& r) { r.bands[band].items[item].rect = rounded(rect); });
 }
 
 void ReportDocument::setItemProperty(int band, int item, const QString& key, const QVariant& value)

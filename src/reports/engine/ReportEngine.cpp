@@ -44,6 +44,21 @@ void ReportEngine::setReport(const ReportTemplate& report)
     m_report = std::make_shared<const ReportTemplate>(report);
 }
 
+bool ReportEngine::setObjectText(const QString& objectName, const QString& text)
+{
+    ReportTemplate changed = *m_report;
+    for (ReportBand& band : changed.bands) {
+        for (ReportItem& item : band.items) {
+            if (item.name.compare(objectName, Qt::CaseInsensitive) == 0) {
+                item.text = text;
+                m_report = std::make_shared<const ReportTemplate>(std::move(changed));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ReportEngine::resetVariables()
 {
     ReportTemplate changed = *m_report;

@@ -27,6 +27,8 @@ public:
     const QString& templateName() const { return m_name; }
     const ReportTemplate& report() const { return *m_report; }
     void setReport(const ReportTemplate& report);
+    // Sets the text of the report's object of that name; false when it has none.
+    bool setObjectText(const QString& objectName, const QString& text);
     // Replaces the report's variables by "自定义变量" with sCurKHname and memoDate, empty.
     void resetVariables();
 

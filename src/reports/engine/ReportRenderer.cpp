@@ -84,7 +84,7 @@ void paintCheckBox(QPainter& painter, const QRectF& r, const ReportItem& item, b
     painter.drawPolyline(tick, 3);
 }
 
-void paintItem(QPainter& painter, const PreparedReport& report, const PreparedItem& prepared)
+void paintItem(QPainter& painter, const PreparedItem& prepared, const QString& text)
 {
     const ReportItem& item = *prepared.item;
     const QRectF r = units(prepared.rect);
@@ -92,7 +92,7 @@ void paintItem(QPainter& painter, const PreparedReport& report, const PreparedIt
         painter.fillRect(r, item.fill);
     switch (item.kind) {
     case ItemKind::Text:
-        paintText(painter, prepared.rect, item, report.shownText(prepared));
+        paintText(painter, prepared.rect, item, text);
         break;
     case ItemKind::Line:
         painter.setPen(penOf(item.color, item.lineWidth));
@@ -111,7 +111,7 @@ void paintItem(QPainter& painter, const PreparedReport& report, const PreparedIt
             ChartPainter::paint(painter, r, item, *prepared.chart);
         break;
     case ItemKind::Barcode:
-        BarcodePainter::paint(painter, r, item, prepared.text);
+        BarcodePainter::paint(painter, r, item, text);
         return;
     }
     paintFrame(painter, r, item);
@@ -138,7 +138,7 @@ void paintPage(QPainter& painter, const PreparedReport& report, int page, const 
     painter.scale(target.width() / (size.width() * kUnitsPerMm), target.height() / (size.height() * kUnitsPerMm));
     if (page >= 0 && page < report.pageCount()) {
         for (const PreparedItem& item : report.page(page).items)
-            paintItem(painter, report, item);
+            paintItem(painter, item, report.shownText(item));
     }
     painter.restore();
 }
@@ -165,8 +165,29 @@ QImage itemImage(const PreparedReport& report, const PreparedItem& item, double 
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(pixels.width() / (item.rect.width() * kUnitsPerMm), pixels.height() / (item.rect.height() * kUnitsPerMm));
     painter.translate(-item.rect.left() * kUnitsPerMm, -item.rect.top() * kUnitsPerMm);
-    paintItem(painter, report, item);
+    paintItem(painter, item, report.shownText(item));
     return image;
+}
+
+void paintTemplateItem(QPainter& painter, const ReportItem& item, const QPointF& topLeft, double pixelsPerMm)
+{
+    static const auto sample = std::make_shared<const QVector<ChartEntry>>(
+        QVector<ChartEntry>{{QStringLiteral("甲"), 3}, {QStringLiteral("乙"), 2}, {QStringLiteral("丙"), 1}});
+    PreparedItem prepared;
+    prepared.item = &item;
+    prepared.rect = item.rect;
+    prepared.checked = true;
+    prepared.chart = sample;
+    QString text = item.text;
+    if (item.kind == ItemKind::Barcode)
+        text = QStringLiteral("DA-0001");
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(topLeft);
+    painter.scale(pixelsPerMm / kUnitsPerMm, pixelsPerMm / kUnitsPerMm);
+    painter.translate(-item.rect.left() * kUnitsPerMm, -item.rect.top() * kUnitsPerMm);
+    paintItem(painter, prepared, text);
+    painter.restore();
 }
 
 }

@@ -15,6 +15,8 @@ public:
     virtual int rowCount() const = 0;
     // Null, a number, a bool, a text (dates as "yyyy-MM-dd[ hh:mm:ss]") or bytes.
     virtual QVariant value(int row, int field) const = 0;
+    // The value as text: numbers in their shortest form, yes/no as True/False.
+    virtual QString text(int row, int field) const;
     // The row that fields outside a data band refer to; -1 when there is none.
     virtual int currentRow() const { return rowCount() > 0 ? 0 : -1; }
 
@@ -32,6 +34,7 @@ public:
     int fieldIndex(const QString& name) const override { return m_rows.fieldIndex(name); }
     int rowCount() const override { return m_picked.size(); }
     QVariant value(int row, int field) const override { return m_rows.value(m_picked[row], field); }
+    QString text(int row, int field) const override { return m_rows.text(m_picked[row], field); }
     int currentRow() const override { return m_picked.isEmpty() ? -1 : 0; }
 
 private:

@@ -2,12 +2,12 @@
 
 #include "db/DateText.h"
 #include "reports/SpreadsheetFormat.h"
+#include "reports/XlsxLibrary.h"
 #include "reports/engine/RowSource.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <xlsxwriter.h>
 
 namespace SpreadsheetExport {
 
@@ -28,29 +28,29 @@ bool isDateText(const QString& text)
     return (text.size() == 10 || text.size() == 19) && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-');
 }
 
-lxw_error writeTyped(lxw_worksheet* sheet, lxw_row_t row, const Target& target, const QVariant& value,
+lxw_error writeTyped(const XlsxLibrary& x, lxw_worksheet* sheet, lxw_row_t row, const Target& target, const QVariant& value,
                      const QString& text)
 {
     const int type = value.typeId();
     if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double)
-        return worksheet_write_number(sheet, row, target.column, value.toDouble(), target.format);
+        return x.writeNumber(sheet, row, target.column, value.toDouble(), target.format);
     bool number = false;
     const double d = text.toDouble(&number);
     if (number)
-        return worksheet_write_number(sheet, row, target.column, d, target.format);
+        return x.writeNumber(sheet, row, target.column, d, target.format);
     if (isDateText(text)) {
         const QDateTime moment = DateText::toDateTime(text);
         if (moment.isValid() && moment.date().year() >= 1900) {
             lxw_datetime when = {moment.date().year(), moment.date().month(), moment.date().day(),
                                  moment.time().hour(), moment.time().minute(), double(moment.time().second())};
-            return worksheet_write_datetime(sheet, row, target.column, &when, target.format);
+            return x.writeDateTime(sheet, row, target.column, &when, target.format);
         }
     }
     const QByteArray utf8 = text.toUtf8();
-    return worksheet_write_string(sheet, row, target.column, utf8.constData(), target.format);
+    return x.writeString(sheet, row, target.column, utf8.constData(), target.format);
 }
 
-lxw_error writeRow(lxw_worksheet* sheet, const RowSource& rows, int row, const QVector<Target>& targets)
+lxw_error writeRow(const XlsxLibrary& x, lxw_worksheet* sheet, const RowSource& rows, int row, const QVector<Target>& targets)
 {
     const lxw_row_t sheetRow = lxw_row_t(row + 1);
     for (const Target& target : targets) {
@@ -61,10 +61,10 @@ lxw_error writeRow(lxw_worksheet* sheet, const RowSource& rows, int row, const Q
             continue;
         lxw_error error = LXW_NO_ERROR;
         if (target.typed) {
-            error = writeTyped(sheet, sheetRow, target, rows.value(row, target.field), text);
+            error = writeTyped(x, sheet, sheetRow, target, rows.value(row, target.field), text);
         } else {
             const QByteArray utf8 = text.toUtf8();
-            error = worksheet_write_string(sheet, sheetRow, target.column, utf8.constData(), target.format);
+            error = x.writeString(sheet, sheetRow, target.column, utf8.constData(), target.format);
         }
         if (error != LXW_NO_ERROR)
             return error;
@@ -72,9 +72,9 @@ lxw_error writeRow(lxw_worksheet* sheet, const RowSource& rows, int row, const Q
     return LXW_NO_ERROR;
 }
 
-QString failure(const QString& path, lxw_error error)
+QString failure(const XlsxLibrary& x, const QString& path, lxw_error error)
 {
-    return QStringLiteral("无法写入文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(error)));
+    return QStringLiteral("无法写入文件 %1：%2").arg(path, QString::fromUtf8(x.errorText(error)));
 }
 
 }
@@ -93,17 +93,21 @@ QString sheetNameOf(const QString& name)
 Outcome write(const RowSource& rows, const QVector<SheetColumn>& columns, const QString& sheetName,
               const QString& path, ExportProgress& progress, QString* reason)
 {
+    const XlsxLibrary* library = XlsxLibrary::get(reason);
+    if (!library)
+        return Outcome::Failed;
+    const XlsxLibrary& x = *library;
     const QByteArray file = QFile::encodeName(path);
     QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     lxw_workbook_options options = {LXW_TRUE, folder.data(), LXW_FALSE};
-    lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
+    lxw_workbook* workbook = x.workbookNew(file.constData(), &options);
     if (!workbook) {
         *reason = QStringLiteral("无法创建文件 %1").arg(path);
         return Outcome::Failed;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetNameOf(sheetName).toUtf8().constData());
-    lxw_format* text = workbook_add_format(workbook);
-    format_set_num_format(text, "@");
+    lxw_worksheet* sheet = x.addWorksheet(workbook, sheetNameOf(sheetName).toUtf8().constData());
+    lxw_format* text = x.addFormat(workbook);
+    x.setNumberFormat(text, "@");
 
     QVector<Target> targets;
     lxw_error error = LXW_NO_ERROR;
@@ -117,18 +121,18 @@ Outcome write(const RowSource& rows, const QVector<SheetColumn>& columns, const 
         target.typed = !column.displayFormat.trimmed().isEmpty();
         target.format = text;
         if (target.typed) {
-            target.format = workbook_add_format(workbook);
-            format_set_num_format(target.format, SpreadsheetFormat::fromDisplayFormat(column.displayFormat).toUtf8().constData());
+            target.format = x.addFormat(workbook);
+            x.setNumberFormat(target.format, SpreadsheetFormat::fromDisplayFormat(column.displayFormat).toUtf8().constData());
         }
         targets << target;
-        error = worksheet_write_string(sheet, 0, target.column, column.title.toUtf8().constData(), nullptr);
+        error = x.writeString(sheet, 0, target.column, column.title.toUtf8().constData(), nullptr);
     }
 
     const int count = rows.rowCount();
     progress.begin(sheetName, count);
     bool cancelled = false;
     for (int row = 0; row < count && error == LXW_NO_ERROR; ++row) {
-        error = writeRow(sheet, rows, row, targets);
+        error = writeRow(x, sheet, rows, row, targets);
         if ((row + 1) % kProgressStep == 0 && !progress.advance(row + 1)) {
             cancelled = true;
             break;
@@ -136,14 +140,14 @@ Outcome write(const RowSource& rows, const QVector<SheetColumn>& columns, const 
     }
     progress.end();
 
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = x.close(workbook);
     if (error == LXW_NO_ERROR)
         error = closed;
     if (cancelled || error != LXW_NO_ERROR) {
         QFile::remove(path);
         if (cancelled)
             return Outcome::Cancelled;
-        *reason = failure(path, error);
+        *reason = failure(x, path, error);
         return Outcome::Failed;
     }
     return Outcome::Written;

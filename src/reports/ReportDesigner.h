@@ -35,8 +35,7 @@ public:
     void newReport();
     void previewReport();
     void select(const DesignCanvas::Selection& selection);
-
-protected:
+    // Closes, asking first to save changes.
     void reject() override;
 
 private:

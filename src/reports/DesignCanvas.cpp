@@ -16,7 +16,7 @@ DesignCanvas::DesignCanvas(QWidget* parent) : QGraphicsView(parent), m_scene(new
 {
     setScene(m_scene);
     setAcceptDrops(true);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(QColor(0x9a, 0x9a, 0x9a));
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setFocusPolicy(Qt::StrongFocus);

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,15 +70,15 @@ ReportPreview::ReportPreview(const ReportEngine& engine, QWidget* parent)
     m_thumbnailList->setFixedWidth(PageThumbnails::kWidth + 40);
     connect(m_thumbnailList, &QListView::clicked, this, [this](const QModelIndex& index) { m_view->showPage(index.row()); });
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_thumbnailList);
-    splitter->addWidget(m_view);
-    splitter->setStretchFactor(1, 1);
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(m_thumbnailList);
+    pages->addWidget(m_view, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
-    layout->addWidget(splitter, 1);
+    layout->addLayout(pages, 1);
 
     connect(m_view, &PageView::currentPageChanged, this, [this](int page) {
         const QSignalBlocker block(m_pageBox);

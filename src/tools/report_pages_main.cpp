@@ -1,18 +1,21 @@
 // dossara-report-pages DATABASE TEMPLATES OUTFOLDER: renders the first page
 // of every default template over a program database (the demo database) as
-// PNG pictures, with the data each template is printed from.
+// PNG pictures, with the data each template is printed from, and pictures of
+// the report preview and the report designer on the archive list report.
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "platform/Clock.h"
 #include "reports/DataSetRowSource.h"
 #include "reports/PeriodText.h"
+#include "reports/ReportDesigner.h"
+#include "reports/ReportPreview.h"
 #include "reports/engine/PreparedReport.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/ReportRenderer.h"
 #include "reports/templates/DefaultTemplates.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 
 #include <map>
@@ -70,13 +73,32 @@ public:
     }
 };
 
+void grab(QWidget& window, const QString& file)
+{
+    window.resize(1280, 800);
+    window.show();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    window.grab().save(file);
+}
+
+void grabWindows(const ReportEngine& engine, const QString& templatePath, const QString& folder)
+{
+    ReportPreview preview(engine);
+    preview.findNext(QStringLiteral("采购合同"));
+    grab(preview, QDir(folder).filePath(QStringLiteral("report-preview.png")));
+    ReportDesigner designer(engine, templatePath);
+    designer.select({2, 2});
+    grab(designer, QDir(folder).filePath(QStringLiteral("report-designer.png")));
+}
+
 }
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
@@ -134,6 +156,8 @@ int main(int argc, char** argv)
             return 1;
         }
         err << file << ": " << report->pageCount() << " pages\n";
+        if (name == QLatin1String("frDAlieBiao"))
+            grabWindows(engine, QDir(args[2]).filePath(name + QStringLiteral(".fr3")), args[3]);
     }
     return 0;
 }

@@ -34,13 +34,13 @@ QString family(const QString& requested)
     return result;
 }
 
-QFont font(const ReportFont& spec)
+QFont font(const ReportFont& wanted)
 {
-    QFont result(family(spec.family));
-    result.setPixelSize(std::max(1, qRound(spec.size * kUnitsPerInch / 72.0)));
-    result.setBold(spec.bold);
-    result.setItalic(spec.italic);
-    result.setUnderline(spec.underline);
+    QFont result(family(wanted.family));
+    result.setPixelSize(std::max(1, qRound(wanted.size * kUnitsPerInch / 72.0)));
+    result.setBold(wanted.bold);
+    result.setItalic(wanted.italic);
+    result.setUnderline(wanted.underline);
     result.setHintingPreference(QFont::PreferNoHinting);
     return result;
 }

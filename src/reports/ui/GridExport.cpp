@@ -1,0 +1,51 @@
+#include "reports/ui/GridExport.h"
+
+#include "db/DataSet.h"
+#include "platform/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/Desktop.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "reports/DataSetRowSource.h"
+
+#include <QDir>
+
+namespace GridExport {
+
+QVector<SheetColumn> columnsOf(const DataGrid* grid)
+{
+    QVector<SheetColumn> columns;
+    for (const GridColumn& column : grid->columns())
+        columns << SheetColumn{column.fieldName, column.title, column.visible, column.displayFormat};
+    return columns;
+}
+
+QString targetPath(const QString& sheetName)
+{
+    const QString folder = ProgramFolder::file(QStringLiteral("temp"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + SpreadsheetExport::sheetNameOf(sheetName)
+        + clockNow().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".xlsx");
+}
+
+QString run(DataGrid* grid, const QString& sheetName, bool show)
+{
+    DataSet* data = grid->dataSet();
+    const DataSetRowSource rows(data);
+    const QString path = targetPath(sheetName);
+    QString reason;
+    const auto outcome = SpreadsheetExport::write(rows, columnsOf(grid), sheetName, path, ExportProgressSeam::get(), &reason);
+    if (data)
+        data->first();
+    if (outcome == SpreadsheetExport::Outcome::Failed) {
+        ShowMess(QStringLiteral("导出失败：") + reason, MessFailure);
+        return {};
+    }
+    if (outcome == SpreadsheetExport::Outcome::Cancelled)
+        return {};
+    if (show && !DesktopSeam::get().openDocument(path))
+        ShowMess(kNoSpreadsheetProgram + QStringLiteral("\r导出的文件已保存在：") + QDir::toNativeSeparators(path), MessFailure);
+    return path;
+}
+
+}

@@ -78,6 +78,8 @@ void apply(QWidget* root)
     for (const MenuGroup& group : kMenuGroups)
         showMenu(root, QString::fromLatin1(group.menuName), anyShown(root, group));
     setShown(root, QStringLiteral("Action31"), isShown(root, QStringLiteral("Action301")));
+    // The labels are printed from the archive list as its list report is.
+    setShown(root, QStringLiteral("ActionLabels"), isShown(root, QStringLiteral("Action306")));
     setShown(root, QStringLiteral("Action210"), isShown(root, QStringLiteral("Action902")));
     setShown(root, QStringLiteral("Action211"), batchChangeAllowed);
     setShown(root, QStringLiteral("tbSH"), session.approvalFlag);

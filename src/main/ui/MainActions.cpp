@@ -37,6 +37,7 @@ constexpr ActionRow kActions[] = {
     {"Action304", u"当前档案借阅", "document-print-preview"},
     {"Action305", u"当前档案附件", "document-print-preview"},
     {"Action306", u"当前档案列表", "document-print-preview"},
+    {"ActionLabels", u"档案标签", "document-print-preview"},
     {"Action401", u"统计", "view-statistics"},
     {"Action402", u"业务提醒", "appointment-reminder"},
     {"Action403", u"档案借阅记录统计", "office-chart-bar"},

@@ -24,7 +24,7 @@ const MenuRow kMenuBar[] = {
     {"MenuEdit", u"编辑",
      {"Action201", "Action207", "Action202", "Action203", "Action204", "Action301", "-", "Action208", "Action209", "-",
       "Action205", "Action206"}},
-    {"MenuOutput", u"输出", {"Action301", "Action302", "-", "Action303", "Action304", "Action305", "Action306"}},
+    {"MenuOutput", u"输出", {"Action301", "Action302", "-", "Action303", "Action304", "Action305", "Action306", "ActionLabels"}},
     {"MenuStats", u"统计", {"Action401", "Action402", "-", "Action403", "Action404", "Action405"}},
     {"MenuData", u"数据", {"Action501", "-", "Action502", "Action503", "Action504"}},
     {"MenuView", u"视图", {"ViewToolbar", "ViewNavigation", "ViewStatusBar"}},

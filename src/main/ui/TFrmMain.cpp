@@ -78,7 +78,8 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
       m_commands(data,
                  ArchiveListView{m_archives, m_grid, [this] { queryArchiveList(); },
                                  [this](const QString& text) { setStatusPanelText(2, text); }},
-                 this)
+                 this),
+      m_reports(*this)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(AppTexts::kProductName + AppTexts::kVersion);
@@ -221,8 +222,45 @@ void TFrmMain::connectCommands()
     on("Action505", &TFrmMain::connectNetworkData);
     connect(m_actions[QStringLiteral("MenuRelogin")], &QAction::triggered, this, [this] { changeOperator(); });
     on("tbRelogin", &TFrmMain::changeOperatorAndRequery);
+    connectOutput();
     for (const char* closing : {"MenuExit", "tbClose"})
         connect(m_actions[QString::fromLatin1(closing)], &QAction::triggered, this, &QWidget::close);
+}
+
+void TFrmMain::connectOutput()
+{
+    connect(m_actions[QStringLiteral("Action301")], &QAction::triggered, this, [this] { m_reports.exportArchiveList(); });
+    connect(m_actions[QStringLiteral("Action302")], &QAction::triggered, this, [this] { m_reports.openReportManager(); });
+    const std::pair<const char*, MainReports::Entry> reports[] = {
+        {"Action303", MainReports::DetailSheet}, {"Action304", MainReports::Borrowings},
+        {"Action305", MainReports::Attachments}, {"Action306", MainReports::ArchiveList},
+        {"ActionLabels", MainReports::Labels},
+    };
+    for (const auto& [name, entry] : reports)
+        connect(m_actions[QString::fromLatin1(name)], &QAction::triggered, this, [this, entry = entry] { m_reports.showReport(entry); });
+}
+
+QVector<int> TFrmMain::selectedArchives()
+{
+    return m_grid->selectedRows();
+}
+
+// The detail lists come with the detail panes.
+DataSet* TFrmMain::detailRows(int)
+{
+    return nullptr;
+}
+
+void TFrmMain::openAllDetails() {}
+
+int TFrmMain::shownDetailPage()
+{
+    return m_detail->pages()->currentIndex() + 1;
+}
+
+DataGrid* TFrmMain::detailGrid(int)
+{
+    return nullptr;
 }
 
 void TFrmMain::connectArchiveCommands()

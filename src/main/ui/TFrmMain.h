@@ -5,6 +5,7 @@
 #include "main/ui/ArchiveCommands.h"
 #include "main/ArchiveListStatement.h"
 #include "main/ui/MainActions.h"
+#include "reports/ui/MainReports.h"
 
 #include <QMainWindow>
 
@@ -22,7 +23,7 @@ class TdmData;
 // The main window: the archive browser with the navigation panel, the search
 // bar, the archive list and the detail area, and every command of the program
 // on its menus and toolbars.
-class TFrmMain : public QMainWindow, public SessionHost {
+class TFrmMain : public QMainWindow, public SessionHost, public MainReportHost {
     Q_OBJECT
 public:
     explicit TFrmMain(TdmData& data, QWidget* parent = nullptr);
@@ -39,10 +40,19 @@ public:
     void applyRights() override;
     void sessionStarted() override;
 
+    // ---- the reports' view of the window ----
+    DataSet* archiveList() override { return &m_archives; }
+    DataGrid* archiveGrid() override { return m_grid; }
+    QVector<int> selectedArchives() override;
+    DataSet* detailRows(int kind) override;
+    void openAllDetails() override;
+    int shownDetailPage() override;
+    DataGrid* detailGrid(int kind) override;
+    QWidget* window() override { return this; }
+
     // ---- services to the editors ----
     // The archive list's rows; the editors reopen it and move to their archive.
     Query& archives() { return m_archives; }
-    DataGrid* archiveGrid() const { return m_grid; }
     // Builds the list statement from the controls and opens the list with it.
     void queryArchiveList();
     // The lines describing the current archive, written into the box.
@@ -70,6 +80,7 @@ private:
     void connectBrowsing();
     void connectCommands();
     void connectArchiveCommands();
+    void connectOutput();
     void approveArchive();
     void connectViewAndHelp();
     void on(const char* actionName, void (TFrmMain::*handler)());
@@ -110,6 +121,7 @@ private:
     DetailArea* m_detail;
     MainStatusBar* m_status;
     ArchiveCommands m_commands;
+    MainReports m_reports;
     bool m_shown = false;
     int m_backupFrequency = 0;
 };

@@ -33,7 +33,7 @@ public:
     {
         for (const Rights::GovernedAction& entry : Rights::table())
             m_actionNames << entry.actionName;
-        m_actionNames << "Action31" << "Action32" << "Action211" << "tbSH" << "tbPZ";
+        m_actionNames << "Action31" << "Action32" << "Action211" << "ActionLabels" << "tbSH" << "tbPZ";
         for (const QString& name : m_actionNames)
             (new QAction(name, &m_root))->setObjectName(name);
         for (const QString& name : kMenus)

@@ -45,7 +45,7 @@ TEST_F(RightsTest, AdministratorSeesEveryCommandAndTheDeveloperBoxButNoApprovalB
 {
     host.showEverything(false);
     applyAs("ADMIN");
-    QStringList expected = governedActionNames() << "Action31" << "Action32" << "Action211";
+    QStringList expected = governedActionNames() << "Action31" << "Action32" << "Action211" << "ActionLabels";
     expected.sort();
     EXPECT_EQ(host.shownActions(), expected);
     EXPECT_EQ(host.shownMenus(), FakeHost::kMenus);
@@ -75,6 +75,7 @@ TEST_F(RightsTest, SingleGrantsShowTheirCommandTheirMenuAndTheEntriesThatFollowT
         {"902", {"Action210", "Action902"}, {}},                  // the batch entry follows the detail edit
         {"210", {"Action211"}, {"MenuEdit"}},                     // right 210 alone: the batch change of department
         {"301", {"Action301", "Action31"}, {"MenuOutput"}},       // the detail export follows the list export
+        {"306", {"Action306", "ActionLabels"}, {"MenuOutput"}},   // the labels follow the list report
         {"402", {"Action402"}, {"MenuStats"}},
         {"505", {"Action505"}, {"MenuData"}},
         {"907", {"Action907"}, {}},

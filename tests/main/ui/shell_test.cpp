@@ -69,7 +69,7 @@ TEST_F(ShellTest, MenusHoldTheirEntriesInOrder)
     const Case cases[] = {
         {"MenuFile", "文件", {"公司信息", "更改密码", "用户权限", "-", "档案分类", "自定义设置", "选项...", "-", "重新登录", "退出系统"}},
         {"MenuEdit", "编辑", {"新增", "复制", "修改", "删除", "排序...", "导出", "-", "借阅记录", "档案附件", "-", "显示字段选择", "保存当前网格"}},
-        {"MenuOutput", "输出", {"导出", "报表设计", "-", "当前档案详单", "当前档案借阅", "当前档案附件", "当前档案列表"}},
+        {"MenuOutput", "输出", {"导出", "报表设计", "-", "当前档案详单", "当前档案借阅", "当前档案附件", "当前档案列表", "档案标签"}},
         {"MenuStats", "统计", {"统计", "业务提醒", "-", "档案借阅记录统计", "档案附件记录统计", "档案提醒统计列表"}},
         {"MenuData", "数据", {"导入档案资料", "-", "系统数据清理", "数据备份恢复", "压缩修复数据"}},
         {"MenuView", "视图", {"工具栏", "导航树", "状态栏"}},
@@ -397,7 +397,7 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
 TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
 {
     showWindow();
-    for (const char* name : {"Action101", "Action208", "Action303", "Action402", "Action503", "Action32", "Action901", "HelpAbout"}) {
+    for (const char* name : {"Action101", "Action208", "Action404", "Action402", "Action503", "Action32", "Action901", "HelpAbout"}) {
         seams.messages.clear();
         action(name)->trigger();
         ASSERT_EQ(seams.messages.messages.size(), 1u) << name;

@@ -1,5 +1,8 @@
 #include "main/ui/MainFixture.h"
 
+#include "reports/engine/ReportEngine.h"
+#include "reports/ui/ReportWindows.h"
+
 #include <QTimer>
 
 namespace {
@@ -46,4 +49,36 @@ TEST_F(WiringTest, DeleteRemovesTheCurrentArchiveAfterYes)
     EXPECT_EQ(listedCodes(), QStringList({"0002"}));
     EXPECT_EQ(data.integerValue("select count(*) from t_Files"), 1);
     EXPECT_EQ(countLabel(), QStringLiteral("档案总数： 1 个"));
+}
+
+namespace {
+
+class RecordedReportWindows : public ReportWindows {
+public:
+    void preview(const ReportEngine& engine) override { previewed << engine.templateName(); }
+    void design(const ReportEngine&, const QString& path) override { designed << path; }
+    void printPreview(const GridPrintout&) override {}
+    QStringList previewed;
+    QStringList designed;
+};
+
+}
+
+TEST_F(WiringTest, TheOutputMenuPreviewsTheArchiveReportsOnlyForANonEmptyList)
+{
+    auto* windows = new RecordedReportWindows;
+    ReportWindowsSeam::install(std::unique_ptr<ReportWindows>(windows));
+    showWindow();
+    for (const char* command : {"Action303", "Action304", "Action305", "Action306", "ActionLabels"})
+        action(command)->trigger();
+    EXPECT_TRUE(windows->previewed.isEmpty()) << "an empty list shows nothing";
+
+    addArchive({.code = "0001", .name = "甲"});
+    window->queryArchiveList();
+    for (const char* command : {"Action303", "Action304", "Action305", "Action306", "ActionLabels"})
+        action(command)->trigger();
+    EXPECT_EQ(windows->previewed.size(), 5);
+    EXPECT_EQ(modalOpenedBy("Action302"), QStringLiteral("TFrmReportGl"));
+    EXPECT_TRUE(seams.messages.messages.empty()) << seams.messages.texts().join(" | ").toStdString();
+    ReportWindowsSeam::install(nullptr);
 }

@@ -1,10 +1,10 @@
 #include "archive/ArchiveBatchChange.h"
 
-#include "archive/ColumnWidths.h"
+#include "archive/ArchiveTexts.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "platform/Messages.h"
+#include "db/RecordChecks.h"
 
 namespace {
 
@@ -13,41 +13,27 @@ QString columnName(ArchiveBatchChange::Column column)
     return column == ArchiveBatchChange::Column::Classification ? QStringLiteral("F_DAtype") : QStringLiteral("F_GDdept");
 }
 
-QString columnLabel(ArchiveBatchChange::Column column)
-{
-    return column == ArchiveBatchChange::Column::Classification ? QStringLiteral("档案分类") : QStringLiteral("归档部门");
-}
-
 }
 
 ArchiveBatchChange::ArchiveBatchChange(TdmData& data) : m_data(data) {}
 
-bool ArchiveBatchChange::apply(Query& list, const QVector<int>& rows, Column column, const QString& value)
+SaveOutcome ArchiveBatchChange::apply(Query& list, const QVector<int>& rows, Column column, const QString& value)
 {
-    if (!fits(column, value))
-        return false;
     const QString name = columnName(column);
+    Record values(RecordTables::archives());
+    values.set(name, value);
+    if (const auto refused = RecordChecks::tooWide(values, {name}))
+        return *refused;
     if (!write(list, rows, name, value)) {
-        ShowMess(QStringLiteral("操作失败，请检查连接..."), MessFailure);
         m_data.open(QString(list.statement()), list);
-        return false;
+        return SaveOutcome::failed(ArchiveTexts::kCommandFailed);
     }
     const int field = list.fieldIndex(name);
     for (const int row : rows) {
         list.setCurrentRow(row);
         list.setValue(row, field, value);
     }
-    return true;
-}
-
-bool ArchiveBatchChange::fits(Column column, const QString& value)
-{
-    const ColumnWidths widths = ColumnWidths::of(m_data.connection(), QStringLiteral("t_Files"));
-    const QString name = columnName(column);
-    if (widths.fits(name, value))
-        return true;
-    ShowMess(ColumnWidths::tooWideMessage(columnLabel(column), widths.width(name)), MessNotice);
-    return false;
+    return SaveOutcome::saved(value);
 }
 
 bool ArchiveBatchChange::write(Query& list, const QVector<int>& rows, const QString& columnName, const QString& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/EditedList.h"
+
 #include <QString>
 #include <QVector>
 
@@ -16,13 +18,12 @@ public:
 
     // rows: positions in the list. After success the rows show the value in
     // place (the list is not queried again) and the last of them is current.
-    // A value too wide for the column is refused with a message; a failing
-    // statement rolls everything back, shows a message and reopens the list,
-    // so that it shows only what is stored. False unless everything was written.
-    bool apply(Query& list, const QVector<int>& rows, Column column, const QString& value);
+    // A value too wide for the column is refused; a failing statement rolls
+    // everything back and reopens the list, so that it shows only what is
+    // stored, and fails.
+    SaveOutcome apply(Query& list, const QVector<int>& rows, Column column, const QString& value);
 
 private:
-    bool fits(Column column, const QString& value);
     bool write(Query& list, const QVector<int>& rows, const QString& columnName, const QString& value);
 
     TdmData& m_data;

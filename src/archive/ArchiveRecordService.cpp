@@ -2,19 +2,16 @@
 
 #include "admin/Session.h"
 #include "archive/ArchiveCode.h"
-#include "archive/ColumnWidths.h"
+#include "archive/ArchiveTexts.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
-#include "platform/Messages.h"
+#include "db/RecordChecks.h"
 
-#include <utility>
-#include <vector>
 
 namespace {
 
 const QString kMaxGroupKey = QStringLiteral("select max(F_mainID) from t_Files");
 const QString kCodeOwner = QStringLiteral("Select F_ID From t_Files Where F_Code = :code ");
-const QString kDuplicateCode = QStringLiteral("档案编号重复，请重新输入！");
 
 const QString kUpdate = QStringLiteral(
     "Update t_Files Set F_mainID = :mainID,F_code = :code,F_name = :name, F_DAtype = :DAtype,F_GDdate = :GDdate,"
@@ -29,62 +26,7 @@ const QString kInsert = QStringLiteral(
     "Values(:mainID,:Code,:Name,:DAtype,:GDdate,:DAnum,:JCnum,:BMjibie, :CFaddress,:GDdept,:GDemp,:DZpath,:DZdx,"
     ":memo1,:editDate, :ZF1,:ZF2,:ZF3,:ZF4,:ZF5,:SZ1,:SZ2,:SZ3,:RQ1,:RQ2,:RQ3) ");
 
-// F_DAnum and F_JCnum are text columns holding numbers: 3 is stored as "3", 2.5 as "2.5".
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-Params rowParameters(const ArchiveRecord& values, qint64 groupKey)
-{
-    Params params{
-        {QStringLiteral("mainID"), groupKey},
-        {QStringLiteral("code"), values.code},
-        {QStringLiteral("name"), values.name},
-        {QStringLiteral("DAtype"), values.type},
-        {QStringLiteral("GDdate"), values.filingDate},
-        {QStringLiteral("DAnum"), numberText(values.copies)},
-        {QStringLiteral("JCnum"), numberText(values.lent)},
-        {QStringLiteral("BMjibie"), values.security},
-        {QStringLiteral("CFaddress"), values.place},
-        {QStringLiteral("GDdept"), values.department},
-        {QStringLiteral("GDemp"), values.filedBy},
-        {QStringLiteral("DZpath"), values.documentPath},
-        {QStringLiteral("DZdx"), values.documentSize},
-        {QStringLiteral("memo1"), values.memo},
-        {QStringLiteral("editDate"), values.entryDate.toString(QStringLiteral("yyyy-MM-dd"))},
-    };
-    for (int i = 0; i < 5; ++i)
-        params.push_back({QStringLiteral("ZF%1").arg(i + 1), values.texts[i]});
-    for (int i = 0; i < 3; ++i)
-        params.push_back({QStringLiteral("SZ%1").arg(i + 1), values.numbers[i]});
-    for (int i = 0; i < 3; ++i)
-        params.push_back({QStringLiteral("RQ%1").arg(i + 1), values.dates[i]});
-    return params;
-}
-
-// The texts that go into columns of a declared width, in the editor's order.
-std::vector<std::pair<ArchiveField, QString>> widthLimitedTexts(const ArchiveRecord& values)
-{
-    std::vector<std::pair<ArchiveField, QString>> texts{
-        {ArchiveField::Code, values.code},         {ArchiveField::Type, values.type},
-        {ArchiveField::Name, values.name},         {ArchiveField::Security, values.security},
-        {ArchiveField::Place, values.place},       {ArchiveField::Department, values.department},
-        {ArchiveField::FiledBy, values.filedBy},   {ArchiveField::DocumentPath, values.documentPath},
-        {ArchiveField::DocumentSize, values.documentSize},
-    };
-    for (int i = 0; i < 5; ++i)
-        texts.emplace_back(ArchiveFields::customItem(i + 1), values.texts[i]);
-    return texts;
-}
-
-std::optional<ArchiveField> refuse(const QString& message, ArchiveField focus)
-{
-    ShowMess(message, MessNotice);
-    return focus;
-}
-
-// Whether a row found by a value (F_ID, 0 for none) is another archive than the one being changed.
+// A row found for a code or a name belongs to another archive unless it is the one modified.
 bool takenByAnother(qint64 found, bool modifying, qint64 currentId)
 {
     return found > 0 && (!modifying || found != currentId);
@@ -93,6 +35,16 @@ bool takenByAnother(qint64 found, bool modifying, qint64 currentId)
 }
 
 ArchiveRecordService::ArchiveRecordService(TdmData& data) : m_data(data) {}
+
+const QString& ArchiveRecordService::insertStatement()
+{
+    return kInsert;
+}
+
+const QString& ArchiveRecordService::updateStatement()
+{
+    return kUpdate;
+}
 
 qint64 ArchiveRecordService::newGroupKey()
 {
@@ -106,47 +58,35 @@ QString ArchiveRecordService::nextArchiveCode()
         m_data.textValue(QStringLiteral("select F_code from t_Files where F_ID = (select max(F_ID) from t_Files) ")));
 }
 
-ArchiveSaveResult ArchiveRecordService::save(const ArchiveSaveRequest& request)
+SaveOutcome ArchiveRecordService::save(const ArchiveSaveRequest& request)
 {
-    const ArchiveRecord values = request.record.trimmed();
-    const qint64 currentId = request.modifying ? request.currentId : 0;
-    ArchiveSaveResult result;
-    result.focus = refusal(request, values, currentId);
-    if (result.focus)
-        return result;
+    const Record values = request.values.trimmed();
+    const qint64 currentId = request.modifying ? values.value(QStringLiteral("F_ID")).toLongLong() : 0;
+    if (const auto refused = refusal(request, values, currentId))
+        return *refused;
     // A row without a group key receives its own F_ID.
-    result.groupKey = request.groupKey < 1 ? currentId : request.groupKey;
-    switch (write(values, request.modifying, currentId, result.groupKey)) {
-    case WriteOutcome::Saved:
-        result.saved = true;
-        break;
-    case WriteOutcome::CodeTaken:
-        result.focus = refuse(kDuplicateCode, ArchiveField::Code);
-        break;
-    case WriteOutcome::Failed:
-        break;
-    }
-    return result;
+    return write(values, request.modifying, currentId, request.groupKey < 1 ? currentId : request.groupKey);
 }
 
-std::optional<ArchiveField> ArchiveRecordService::refusal(const ArchiveSaveRequest& request, const ArchiveRecord& values,
-                                                          qint64 currentId)
+std::optional<SaveOutcome> ArchiveRecordService::refusal(const ArchiveSaveRequest& request, const Record& values,
+                                                         qint64 currentId)
 {
-    if (values.code.isEmpty())
-        return refuse(QStringLiteral("当前档案编号不能为空！"), ArchiveField::Code);
-    if (request.automaticCode && !ArchiveCode::endsInCounter(values.code))
-        return refuse(QStringLiteral("采用自动编号，档案编号最后四位必须全为数字！"), ArchiveField::Code);
-    if (values.name.isEmpty())
-        return refuse(QStringLiteral("当前档案名称不能为空！"), ArchiveField::Name);
+    const QString code = values.text(QStringLiteral("F_code"));
+    const QString name = values.text(QStringLiteral("F_name"));
+    if (code.isEmpty())
+        return SaveOutcome::refused(ArchiveTexts::kCodeEmpty, QStringLiteral("F_code"));
+    if (request.automaticCode && !ArchiveCode::endsInCounter(code))
+        return SaveOutcome::refused(ArchiveTexts::kCodeWithoutCounter, QStringLiteral("F_code"));
+    if (name.isEmpty())
+        return SaveOutcome::refused(ArchiveTexts::kNameEmpty, QStringLiteral("F_name"));
     if (Session::current().autoArchiveCode
-        && isTaken(kCodeOwner, QStringLiteral("code"), values.code, request.modifying, currentId))
-        return refuse(kDuplicateCode, ArchiveField::Code);
-    if (isTaken(QStringLiteral("Select F_ID From t_Files Where F_name = :name "), QStringLiteral("name"), values.name,
+        && isTaken(kCodeOwner, QStringLiteral("code"), code, request.modifying, currentId))
+        return SaveOutcome::refused(ArchiveTexts::kDuplicateCode, QStringLiteral("F_code"));
+    if (isTaken(QStringLiteral("Select F_ID From t_Files Where F_name = :name "), QStringLiteral("name"), name,
                 request.modifying, currentId)
-        && ShowMess(QStringLiteral("档案名称“") + request.record.name + QStringLiteral("”重复，重新输入吗？"), MessQuestion)
-            == MessYes)
-        return ArchiveField::Name;
-    return tooWide(values);
+        && request.confirm(ArchiveTexts::duplicateName(request.values.text(QStringLiteral("F_name")))))
+        return SaveOutcome::backTo(QStringLiteral("F_name"));
+    return RecordChecks::tooWide(values, request.checkOrder);
 }
 
 bool ArchiveRecordService::isTaken(const QString& statement, const QString& parameter, const QString& value,
@@ -155,19 +95,7 @@ bool ArchiveRecordService::isTaken(const QString& statement, const QString& para
     return takenByAnother(m_data.integerValue(statement, {{parameter, value}}), modifying, currentId);
 }
 
-std::optional<ArchiveField> ArchiveRecordService::tooWide(const ArchiveRecord& values)
-{
-    const ColumnWidths widths = ColumnWidths::of(m_data.connection(), QStringLiteral("t_Files"));
-    for (const auto& [field, text] : widthLimitedTexts(values)) {
-        const QString column = ArchiveFields::column(field);
-        if (!widths.fits(column, text))
-            return refuse(ColumnWidths::tooWideMessage(ArchiveFields::label(field), widths.width(column)), field);
-    }
-    return std::nullopt;
-}
-
-ArchiveRecordService::WriteOutcome ArchiveRecordService::write(const ArchiveRecord& values, bool modifying, qint64 currentId,
-                                                               qint64& groupKey)
+SaveOutcome ArchiveRecordService::write(Record values, bool modifying, qint64 currentId, qint64 groupKey)
 {
     Connection& connection = m_data.connection();
     try {
@@ -176,25 +104,26 @@ ArchiveRecordService::WriteOutcome ArchiveRecordService::write(const ArchiveReco
         // workstation may have taken either since the checks before).
         Transaction transaction(connection);
         if (Session::current().autoArchiveCode
-            && takenByAnother(connection.scalar(kCodeOwner, {{QStringLiteral("code"), values.code}}).toLongLong(), modifying,
-                              currentId))
-            return WriteOutcome::CodeTaken;
-        qint64 key = groupKey;
+            && takenByAnother(connection.scalar(kCodeOwner, {{QStringLiteral("code"), values.text(QStringLiteral("F_code"))}})
+                                  .toLongLong(),
+                              modifying, currentId))
+            return SaveOutcome::refused(ArchiveTexts::kDuplicateCode, QStringLiteral("F_code"));
         if (!modifying
-            && connection.scalar(QStringLiteral("Select F_ID From t_Files Where F_mainID = ") + QString::number(key)
+            && connection.scalar(QStringLiteral("Select F_ID From t_Files Where F_mainID = ") + QString::number(groupKey)
                                  + QLatin1Char(' '))
                        .toLongLong()
                 > 0)
-            key = connection.scalar(kMaxGroupKey).toLongLong() + 1;
-        Params params = rowParameters(values, key);
-        if (modifying)
-            params.push_back({QStringLiteral("ID"), currentId});
-        connection.execute(modifying ? kUpdate : kInsert, params);
+            groupKey = connection.scalar(kMaxGroupKey).toLongLong() + 1;
+        values.set(QStringLiteral("F_mainID"), groupKey);
+        values.set(QStringLiteral("F_ID"), currentId);
+        const QString& statement = modifying ? kUpdate : kInsert;
+        connection.execute(statement, values.parametersFor(statement));
         transaction.commit();
-        groupKey = key;
-        return WriteOutcome::Saved;
+        return SaveOutcome::saved(groupKey);
     } catch (const DbError& error) {
-        DataMessages::report(error, QStringLiteral("保存失败，请检测数据库连接！"));
-        return WriteOutcome::Failed;
+        const DataMessages::Message message = DataMessages::messageFor(error, ArchiveTexts::kSaveFailed);
+        SaveOutcome failed = SaveOutcome::failed(message.text);
+        failed.messageKind = message.kind;
+        return failed;
     }
 }

@@ -1,31 +1,29 @@
 #pragma once
 
-#include "archive/ArchiveRecord.h"
+#include "db/EditedList.h"
+#include "db/Record.h"
 
 #include <QString>
+#include <QStringList>
 
-#include <optional>
+#include <functional>
 
 class TdmData;
 
 // What the archive editor asks to save.
 struct ArchiveSaveRequest {
-    ArchiveRecord record;        // the values as the controls hold them
-    bool modifying = false;      // an existing row is changed (else a new row is inserted)
-    qint64 currentId = 0;        // F_ID of the archive list's current row while modifying
-    qint64 groupKey = 0;         // the F_mainID reserved for the row
+    Record values;               // a t_Files record as the controls hold it
+    QStringList checkOrder;      // its columns in the editor's order, for the width check
+    bool modifying = false;      // the row with values' F_ID is changed (else a new row is inserted)
+    qint64 groupKey = 0;         // the F_mainID reserved for the row (below 1: the row's own F_ID)
     bool automaticCode = false;  // the "自动" box is checked
+    // Asks a question of the operator; true for Yes.
+    std::function<bool(const QString& question)> confirm;
 };
 
-struct ArchiveSaveResult {
-    bool saved = false;
-    std::optional<ArchiveField> focus; // where the operator continues after a refusal
-    qint64 groupKey = 0;               // the F_mainID the saved row carries
-};
-
-// The rules of saving one archive: the checks in their order, each with its
-// message, then the insert or update in one transaction. Messages go through
-// ShowMess; the caller moves the focus and refreshes its list.
+// The rules of saving one archive: the checks in their order, then the insert
+// or update in one transaction. A saved outcome carries the group key
+// (F_mainID) the row carries; a refusal names its column.
 class ArchiveRecordService {
 public:
     explicit ArchiveRecordService(TdmData& data);
@@ -35,14 +33,16 @@ public:
     // The code after the code of the most recently inserted archive.
     QString nextArchiveCode();
 
-    ArchiveSaveResult save(const ArchiveSaveRequest& request);
+    SaveOutcome save(const ArchiveSaveRequest& request);
+
+    // The statements that write an archive, as the windows have always written them.
+    static const QString& insertStatement();
+    static const QString& updateStatement();
 
 private:
-    std::optional<ArchiveField> refusal(const ArchiveSaveRequest& request, const ArchiveRecord& values, qint64 currentId);
+    std::optional<SaveOutcome> refusal(const ArchiveSaveRequest& request, const Record& values, qint64 currentId);
     bool isTaken(const QString& statement, const QString& parameter, const QString& value, bool modifying, qint64 currentId);
-    std::optional<ArchiveField> tooWide(const ArchiveRecord& values);
-    enum class WriteOutcome { Saved, CodeTaken, Failed };
-    WriteOutcome write(const ArchiveRecord& values, bool modifying, qint64 currentId, qint64& groupKey);
+    SaveOutcome write(Record values, bool modifying, qint64 currentId, qint64 groupKey);
 
     TdmData& m_data;
 };

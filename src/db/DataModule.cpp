@@ -27,19 +27,23 @@ QString DataMessages::damagedDatabase(const QString& databaseFile)
         + QStringLiteral(" 已损坏，程序不会再向其中写入数据。\r请用最近的备份文件（dp年月日.back）恢复数据库后再使用，或与技术人员联系。");
 }
 
-void DataMessages::report(const DbError& error, const QString& failureMessage)
+DataMessages::Message DataMessages::messageFor(const DbError& error, const QString& failureMessage)
 {
     switch (error.failure()) {
     case DbFailure::Busy:
-        ShowMess(kDatabaseBusy, MessRefusal);
-        break;
+        return {kDatabaseBusy, MessRefusal};
     case DbFailure::Damaged:
-        ShowMess(damagedDatabase(dmData ? dmData->connection().databaseFile() : QString()), MessFailure);
-        break;
+        return {damagedDatabase(dmData ? dmData->connection().databaseFile() : QString()), MessFailure};
     case DbFailure::Statement:
-        ShowMess(failureMessage, MessFailure);
         break;
     }
+    return {failureMessage, MessFailure};
+}
+
+void DataMessages::report(const DbError& error, const QString& failureMessage)
+{
+    const Message message = messageFor(error, failureMessage);
+    ShowMess(message.text, message.kind);
 }
 
 TdmData::TdmData(const QString& settingsFile, QObject* parent)

@@ -22,8 +22,14 @@ inline const QString kOpenFailed = QStringLiteral("打开操作失败，请检�
 inline const QString kDatabaseBusy = QStringLiteral("数据库正被其它工作站使用，请稍后再试！");
 // A database file found damaged (kind 3): names the file and the way back.
 QString damagedDatabase(const QString& databaseFile);
-// Shows the message a failed statement deserves: busy (kind 2), the damaged
+// The message a failed statement deserves: busy (kind 2), the damaged
 // database of the data module (kind 3), or else the given failure message (kind 3).
+struct Message {
+    QString text;
+    int kind;
+};
+Message messageFor(const DbError& error, const QString& failureMessage);
+// Shows that message.
 void report(const DbError& error, const QString& failureMessage);
 }
 

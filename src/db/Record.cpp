@@ -57,17 +57,6 @@ Record Record::trimmed() const
     return copy;
 }
 
-std::optional<QString> Record::firstTooWide() const
-{
-    for (int i = 0; i < m_values.size(); ++i) {
-        const ColumnDescription& column = m_table->columns()[i];
-        // The engine counts characters, not UTF-16 units.
-        if (column.kind == ColumnKind::Text && column.width > 0 && m_values[i].toString().toUcs4().size() > column.width)
-            return column.name;
-    }
-    return std::nullopt;
-}
-
 Params Record::parametersFor(const QString& statement) const
 {
     Params params;

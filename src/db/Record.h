@@ -28,8 +28,6 @@ public:
 
     // Every text trimmed, except in the columns that keep their blanks.
     Record trimmed() const;
-    // The first text too wide for its column, in the table's order.
-    std::optional<QString> firstTooWide() const;
     // The parameters that the statement names, each with its column's value
     // (":GDdate" takes F_GDdate); names without a column are left to the caller.
     Params parametersFor(const QString& statement) const;

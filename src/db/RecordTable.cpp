@@ -41,30 +41,30 @@ using K = ColumnKind;
 
 ColumnDescription key(const char* name)
 {
-    return {QString::fromLatin1(name), K::Counter, 0, {}, false, 0};
+    return {QString::fromLatin1(name), K::Counter, 0, {}, false, 0, {}};
 }
-ColumnDescription text(const char* name, int width, const char16_t* title)
+ColumnDescription text(const char* name, int width, const char16_t* title, const char16_t* editorLabel = u"")
 {
-    return {QString::fromLatin1(name), K::Text, width, QString::fromUtf16(title), false, 0};
+    return {QString::fromLatin1(name), K::Text, width, QString::fromUtf16(title), false, 0, QString::fromUtf16(editorLabel)};
 }
 ColumnDescription of(const char* name, ColumnKind kind, const char16_t* title)
 {
-    return {QString::fromLatin1(name), kind, 0, QString::fromUtf16(title), false, 0};
+    return {QString::fromLatin1(name), kind, 0, QString::fromUtf16(title), false, 0, {}};
 }
 ColumnDescription customText(int n)
 {
     static const char16_t* const kTitles[] = {u"字符项一", u"字符项二", u"字符项三", u"字符项四", u"字符项五"};
-    return {QStringLiteral("F_ZF%1").arg(n), K::Text, 50, QString::fromUtf16(kTitles[n - 1]), true, n};
+    return {QStringLiteral("F_ZF%1").arg(n), K::Text, 50, QString::fromUtf16(kTitles[n - 1]), true, n, {}};
 }
 ColumnDescription customNumber(int n)
 {
     static const char16_t* const kTitles[] = {u"数值项一", u"数值项二", u"数值项三"};
-    return {QStringLiteral("F_SZ%1").arg(n), K::Double, 0, QString::fromUtf16(kTitles[n - 1]), false, 5 + n};
+    return {QStringLiteral("F_SZ%1").arg(n), K::Double, 0, QString::fromUtf16(kTitles[n - 1]), false, 5 + n, {}};
 }
 ColumnDescription customDate(int n)
 {
     static const char16_t* const kTitles[] = {u"日期项一", u"日期项二", u"日期项三"};
-    return {QStringLiteral("F_RQ%1").arg(n), K::DateTime, 0, QString::fromUtf16(kTitles[n - 1]), false, 8 + n};
+    return {QStringLiteral("F_RQ%1").arg(n), K::DateTime, 0, QString::fromUtf16(kTitles[n - 1]), false, 8 + n, {}};
 }
 
 }
@@ -80,9 +80,9 @@ const RecordTable& archives()
             text("F_GDdate", 50, u"归档日期"),
             text("F_DAnum", 50, u"档案份数"),
             text("F_JCnum", 50, u"借出"),
-            text("F_DZpath", 255, u"文件路径"),
+            text("F_DZpath", 255, u"文件路径", u"电子文档"),
             of("F_DZfile", K::Blob, u""),
-            text("F_DZdx", 50, u"档案大小"),
+            text("F_DZdx", 50, u"档案大小", u"文件大小"),
             text("F_BMjibie", 50, u"保密级别"),
             text("F_CFaddress", 255, u"存放地点"),
             text("F_GDdept", 50, u"归档部门"),
@@ -155,6 +155,15 @@ const RecordTable& operators()
 QVector<const RecordTable*> all()
 {
     return {&archives(), &borrowings(), &images(), &attachments(), &reminders(), &operators()};
+}
+
+QString defaultCustomName(int n)
+{
+    for (const ColumnDescription& column : archives().columns()) {
+        if (column.customItem == n)
+            return column.title;
+    }
+    return {};
 }
 
 }

@@ -13,8 +13,11 @@ struct ColumnDescription {
     QString title;           // display title ("归档日期"); empty for columns never shown
     bool keepsBlanks = false; // stored as typed, leading and trailing blanks included
     int customItem = 0;      // 1..11 for the custom items, whose titles the system values give
+    QString editorLabel;     // the editors' label where it differs from the title
 
     bool isText() const { return kind == ColumnKind::Text || kind == ColumnKind::Memo; }
+    // How messages name the column: the editors' label ("电子文档"), else the title.
+    QString label() const { return editorLabel.isEmpty() ? title : editorLabel; }
     // The name of its statement parameter: the column without "F_" (":GDdate").
     QString parameter() const;
 };
@@ -47,4 +50,6 @@ const RecordTable& attachments(); // t_FJrec
 const RecordTable& reminders();   // t_TXrec
 const RecordTable& operators();   // OperList
 QVector<const RecordTable*> all();
+// The default name of custom item n (1..11): "字符项一" … "日期项三".
+QString defaultCustomName(int n);
 }

@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/Record.h"
+#include "db/RecordChecks.h"
 #include "support/TempProgram.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +51,18 @@ TEST(Record, TrimmingKeepsTheBlanksOfTheCustomTextsAndWidthsCountCharacters)
     EXPECT_EQ(trimmed.text("F_name"), "名称");
     EXPECT_EQ(trimmed.text("F_ZF1"), "  自定义 ");
 
+    const QStringList order = {"F_name", "F_code", "F_DZpath"};
     archive.set("F_name", QString("𠮷").repeated(50));
-    EXPECT_EQ(archive.firstTooWide(), std::nullopt) << "fifty characters outside the BMP fit fifty";
+    EXPECT_FALSE(RecordChecks::tooWide(archive, order)) << "fifty characters outside the BMP fit fifty";
+    archive.set("F_DZpath", QString(256, QChar('/')));
     archive.set("F_code", QString(51, QChar('A')));
-    EXPECT_EQ(archive.firstTooWide(), std::optional<QString>("F_code"));
+    const auto refusal = RecordChecks::tooWide(archive, order);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->column, "F_code") << "the first in the editor's order";
+    EXPECT_EQ(refusal->message, "“档案编号”最多只能输入 50 个字符，请修改后再保存！");
+    archive.set("F_code", "A");
+    EXPECT_EQ(RecordChecks::tooWide(archive, order)->message, "“电子文档”最多只能输入 255 个字符，请修改后再保存！")
+        << "messages use the editor's label";
 }
 
 }

@@ -1,17 +1,21 @@
 #include "archive/ui/TfrmDangAnEdit.h"
-#include "db/ui/DataWidgets.h"
 
 #include "admin/Session.h"
+#include "archive/ArchiveTexts.h"
 #include "archive/ui/ClassificationPicker.h"
 #include "archive/ui/DepartmentChoice.h"
 #include "db/DataModule.h"
+#include "db/DateText.h"
 #include "db/Query.h"
+#include "db/QueryEditedList.h"
 #include "db/Utilities.h"
-#include "platform/ui/WindowUtilities.h"
+#include "db/ui/DataWidgets.h"
 #include "platform/Clock.h"
-#include "platform/ui/DateBox.h"
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
+#include "platform/Messages.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/WindowUtilities.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,20 +23,15 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAddCaption = QStringLiteral("档案 - 新增");
-const QString kModifyCaption = QStringLiteral("档案 - 修改");
 
 QString codedListStatement(const char* type)
 {
@@ -94,21 +93,17 @@ void leaveTabOrder(DateBox* box)
     box->setTabStop(false);
 }
 
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 }
 
 TfrmDangAnEdit::TfrmDangAnEdit(TdmData& data, Query& list, QWidget* parent)
-    : QDialog(parent), m_data(data), m_list(list), m_service(data)
+    : RecordEditor(RecordTables::archives(), std::make_unique<QueryEditedList>(data, list), parent),
+      m_data(data),
+      m_service(data)
 {
     setObjectName(QStringLiteral("frmDangAnEdit"));
-    setWindowTitle(kAddCaption);
     buildControls();
+    bindFields();
     setTabOrder();
-    watchKeys();
     setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
 }
 
@@ -125,7 +120,7 @@ void TfrmDangAnEdit::buildControls()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    layout->addWidget(buildBottomBar());
+    layout->addWidget(bottomBar());
 }
 
 QWidget* TfrmDangAnEdit::buildMainFields()
@@ -258,7 +253,7 @@ QWidget* TfrmDangAnEdit::buildOtherPage()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     for (int n = 1; n <= 11; ++n) {
-        auto* label = fieldLabel(ArchiveFields::defaultCustomName(n) + QStringLiteral("："), page);
+        auto* label = fieldLabel(RecordTables::defaultCustomName(n) + QStringLiteral("："), page);
         label->setObjectName(QStringLiteral("lblItem%1").arg(n));
         m_customLabels[n - 1] = label;
     }
@@ -282,58 +277,23 @@ QWidget* TfrmDangAnEdit::buildOtherPage()
     return page;
 }
 
-QWidget* TfrmDangAnEdit::buildBottomBar()
+void TfrmDangAnEdit::bindFields()
 {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    m_continuous = new QCheckBox(QStringLiteral("连续新增"), bar);
-    m_continuous->setObjectName(QStringLiteral("chkContinuous"));
-    row->addWidget(m_continuous);
-
-    m_navigator = new QWidget(bar);
-    m_navigator->setObjectName(QStringLiteral("navigator"));
-    auto* navigation = new QHBoxLayout(m_navigator);
-    navigation->setContentsMargins(0, 0, 0, 0);
-    navigation->setSpacing(2);
-    struct Step {
-        const char* name;
-        const char* tip;
-        QStyle::StandardPixmap icon;
-        bool (DataSet::*move)();
+    const std::pair<const char*, QWidget*> bindings[] = {
+        {"F_code", m_code},           {"F_DAtype", m_type},          {"F_name", m_name},
+        {"F_GDdate", m_filingDate},   {"F_DAnum", m_copies},         {"F_JCnum", m_lent},
+        {"F_BMjibie", m_security},    {"F_CFaddress", m_place},      {"F_GDdept", m_department},
+        {"F_GDemp", m_filedBy},       {"F_DZpath", m_documentPath},  {"F_DZdx", m_documentSize},
+        {"F_editDate", m_entryDate},  {"F_memo1", m_memo},
     };
-    const Step steps[] = {
-        {"tbFirst", "第一条", QStyle::SP_MediaSkipBackward, &DataSet::first},
-        {"tbPrior", "上一条", QStyle::SP_MediaSeekBackward, &DataSet::prior},
-        {"tbNext", "下一条", QStyle::SP_MediaSeekForward, &DataSet::next},
-        {"tbLast", "最后一条", QStyle::SP_MediaSkipForward, &DataSet::last},
-    };
-    for (const Step& step : steps) {
-        auto* button = new QToolButton(m_navigator);
-        button->setObjectName(QLatin1String(step.name));
-        button->setToolTip(QString::fromUtf8(step.tip));
-        button->setIcon(style()->standardIcon(step.icon));
-        button->setAutoRaise(true);
-        const auto move = step.move;
-        connect(button, &QToolButton::clicked, this, [this, move] { moveInList(move); });
-        navigation->addWidget(button);
-    }
-    row->addWidget(m_navigator);
-    row->addStretch(1);
-
-    m_ok = new QPushButton(QStringLiteral("确定"), bar);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), bar);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton* button : {m_ok, m_cancel}) {
-        button->setAutoDefault(false);
-        button->setMinimumWidth(88);
-        row->addWidget(button);
-    }
-    connect(m_ok, &QPushButton::clicked, this, &TfrmDangAnEdit::save);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    return bar;
+    for (const auto& [column, control] : bindings)
+        fields().bind(QString::fromLatin1(column), control);
+    for (int i = 0; i < 5; ++i)
+        fields().bind(QStringLiteral("F_ZF%1").arg(i + 1), m_texts[i]);
+    for (int i = 0; i < 3; ++i)
+        fields().bind(QStringLiteral("F_SZ%1").arg(i + 1), m_numbers[i]);
+    for (int i = 0; i < 3; ++i)
+        fields().bind(QStringLiteral("F_RQ%1").arg(i + 1), m_dates[i]);
 }
 
 void TfrmDangAnEdit::setTabOrder()
@@ -344,68 +304,41 @@ void TfrmDangAnEdit::setTabOrder()
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void TfrmDangAnEdit::watchKeys()
+// ---------------------------------------------------------------- modes
+
+QString TfrmDangAnEdit::caption(Mode mode) const
 {
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    return mode == Modify ? ArchiveTexts::kModifyCaption : ArchiveTexts::kAddCaption;
 }
 
-// ---------------------------------------------------------------- opening
-
-int TfrmDangAnEdit::open(Mode mode)
+// No texts, numbers 0, no dates, entered today; the code typed last stays.
+Record TfrmDangAnEdit::blankRecord() const
 {
-    prepare(mode);
-    return exec();
+    Record record(table());
+    record.set(QStringLiteral("F_code"), m_code->text());
+    for (const char* date : {"F_GDdate", "F_RQ1", "F_RQ2", "F_RQ3"})
+        record.set(QString::fromLatin1(date), DateText::kNoDate);
+    record.set(QStringLiteral("F_editDate"), clockToday().toString(QStringLiteral("yyyy-MM-dd")));
+    return record;
 }
 
-void TfrmDangAnEdit::prepare(Mode mode)
+void TfrmDangAnEdit::recordShown(Mode mode, bool continuing)
 {
-    switch (mode) {
-    case Add:
-        prepareAdd();
-        break;
-    case Modify:
-        prepareModify();
-        break;
-    case Copy:
-        prepareCopy();
-        break;
+    if (mode == Modify) {
+        m_groupKey = values().value(QStringLiteral("F_mainID")).toLongLong();
+        m_automatic->setEnabled(false);
+        return;
     }
-}
-
-void TfrmDangAnEdit::prepareAdd()
-{
-    m_modifying = false;
-    setWindowTitle(kAddCaption);
-    m_continuous->show();
-    m_navigator->hide();
-    clearControls();
     m_groupKey = m_service.newGroupKey();
-    if (Session::current().autoArchiveCode)
-        proposeCode();
-}
-
-void TfrmDangAnEdit::prepareModify()
-{
-    m_modifying = true;
-    setWindowTitle(kModifyCaption);
-    m_navigator->show();
-    m_continuous->hide();
-    loadFromList();
-    m_automatic->setEnabled(false);
-}
-
-void TfrmDangAnEdit::prepareCopy()
-{
-    m_modifying = false;
-    setWindowTitle(kAddCaption);
-    m_continuous->show();
-    m_navigator->hide();
-    loadFromList();
-    if (Session::current().autoArchiveCode)
-        proposeCode();
-    m_groupKey = m_service.newGroupKey();
+    if (!continuing) {
+        if (Session::current().autoArchiveCode)
+            proposeCode();
+    } else if (m_automatic->isChecked()) {
+        m_code->setText(m_service.nextArchiveCode());
+        m_name->setFocus();
+    } else {
+        m_code->setFocus();
+    }
 }
 
 void TfrmDangAnEdit::proposeCode()
@@ -420,7 +353,7 @@ void TfrmDangAnEdit::showEvent(QShowEvent* event)
     // No input method has been chosen in this run (only the settings window chooses one).
     Utilities::applyInputMethod(this, QString());
     applyCustomLabels();
-    QDialog::showEvent(event);
+    RecordEditor::showEvent(event);
 }
 
 void TfrmDangAnEdit::applyCustomLabels()
@@ -429,137 +362,19 @@ void TfrmDangAnEdit::applyCustomLabels()
         m_customLabels[n - 1]->setText(Session::current().systemValue(n) + QStringLiteral("："));
 }
 
-// ---------------------------------------------------------------- values
-
-void TfrmDangAnEdit::clearControls()
-{
-    const QString code = m_code->text();
-    showRecord(ArchiveRecord::blank(clockToday()));
-    m_code->setText(code);
-}
-
-void TfrmDangAnEdit::loadFromList()
-{
-    showRecord(ArchiveRecord::fromCurrentRow(m_list, clockToday()));
-    m_groupKey = m_list.fieldValue(QStringLiteral("F_mainID")).toLongLong();
-}
-
-void TfrmDangAnEdit::showRecord(const ArchiveRecord& record)
-{
-    const QDate today = clockToday();
-    m_code->setText(record.code);
-    m_type->setText(record.type);
-    m_name->setText(record.name);
-    m_filingDate->setStoredText(record.filingDate, today);
-    m_copies->setValue(record.copies);
-    m_lent->setValue(record.lent);
-    m_security->setEditText(record.security);
-    m_place->setEditText(record.place);
-    m_department->setEditText(record.department);
-    m_filedBy->setEditText(record.filedBy);
-    m_documentPath->setText(record.documentPath);
-    m_documentSize->setText(record.documentSize);
-    m_entryDate->setDate(record.entryDate);
-    m_memo->setPlainText(record.memo);
-    for (int i = 0; i < 5; ++i)
-        m_texts[i]->setText(record.texts[i]);
-    for (int i = 0; i < 3; ++i) {
-        m_numbers[i]->setValue(record.numbers[i]);
-        m_dates[i]->setStoredText(record.dates[i], today);
-    }
-}
-
-ArchiveRecord TfrmDangAnEdit::readControls() const
-{
-    ArchiveRecord record;
-    record.code = m_code->text();
-    record.type = m_type->text();
-    record.name = m_name->text();
-    record.filingDate = m_filingDate->storedText();
-    record.copies = m_copies->value();
-    record.lent = m_lent->value();
-    record.security = m_security->currentText();
-    record.place = m_place->currentText();
-    record.department = m_department->currentText();
-    record.filedBy = m_filedBy->currentText();
-    record.documentPath = m_documentPath->text();
-    record.documentSize = m_documentSize->text();
-    record.entryDate = m_entryDate->date();
-    record.memo = m_memo->toPlainText();
-    for (int i = 0; i < 5; ++i)
-        record.texts[i] = m_texts[i]->text();
-    for (int i = 0; i < 3; ++i) {
-        record.numbers[i] = m_numbers[i]->value();
-        record.dates[i] = m_dates[i]->storedText();
-    }
-    return record;
-}
-
 // ---------------------------------------------------------------- saving
 
-void TfrmDangAnEdit::save()
+SaveOutcome TfrmDangAnEdit::saveRecord(const Record& values)
 {
-    ArchiveSaveRequest request;
-    request.record = readControls();
-    request.modifying = m_modifying;
-    request.currentId = m_modifying ? m_list.fieldValue(QStringLiteral("F_ID")).toLongLong() : 0;
-    request.groupKey = m_groupKey;
-    request.automaticCode = m_automatic->isChecked();
-    const ArchiveSaveResult result = m_service.save(request);
-    if (result.focus) {
-        focusField(*result.focus);
-        return;
-    }
-    if (!result.saved)
-        return;
-    showSavedInList(result.groupKey);
-    if (m_modifying || !m_continuous->isChecked()) {
-        accept();
-        return;
-    }
-    continueAdding();
+    ArchiveSaveRequest request{values, fields().columns(), isModifying(), m_groupKey, m_automatic->isChecked(),
+                               [](const QString& question) { return ShowMess(question, MessQuestion) == MessYes; }};
+    return m_service.save(request);
 }
 
-void TfrmDangAnEdit::showSavedInList(qint64 groupKey)
+void TfrmDangAnEdit::listReopened()
 {
-    m_data.open(QString(m_list.statement()), m_list);
-    m_list.locate(QStringLiteral("F_mainID"), groupKey);
     if (m_showStatus)
-        m_showStatus(QStringLiteral("档案总数：") + QString::number(m_list.recordCount()));
-}
-
-void TfrmDangAnEdit::continueAdding()
-{
-    clearControls();
-    m_groupKey = m_service.newGroupKey();
-    setWindowTitle(kAddCaption);
-    if (m_automatic->isChecked()) {
-        m_code->setText(m_service.nextArchiveCode());
-        m_name->setFocus();
-    } else {
-        m_code->setFocus();
-    }
-}
-
-void TfrmDangAnEdit::focusField(ArchiveField field)
-{
-    QWidget* const controls[] = {
-        m_code, m_type, m_name, m_filingDate, m_copies, m_lent, m_security, m_place, m_department, m_filedBy,
-        m_documentPath, m_documentPath, m_entryDate, m_memo,
-        m_texts[0], m_texts[1], m_texts[2], m_texts[3], m_texts[4],
-        m_numbers[0], m_numbers[1], m_numbers[2], m_dates[0], m_dates[1], m_dates[2],
-    };
-    if (field == ArchiveField::Memo)
-        m_pages->setCurrentIndex(0);
-    else if (field >= ArchiveField::Text1)
-        m_pages->setCurrentIndex(1);
-    controls[static_cast<int>(field)]->setFocus();
-}
-
-void TfrmDangAnEdit::moveInList(bool (DataSet::*move)())
-{
-    (m_list.*move)();
-    loadFromList();
+        m_showStatus(QStringLiteral("档案总数：") + QString::number(list().count()));
 }
 
 // ---------------------------------------------------------------- buttons
@@ -583,36 +398,13 @@ void TfrmDangAnEdit::openDocument()
     openWithDesktop(m_documentPath->text().trimmed());
 }
 
-// ---------------------------------------------------------------- keys and lists
+// ---------------------------------------------------------------- coded lists
 
 bool TfrmDangAnEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_security || watched == m_place || watched == m_filedBy)
-            fillCodedList(static_cast<QComboBox*>(watched));
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TfrmDangAnEdit::handleKey(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {
-        if (m_ok->isEnabled())
-            m_ok->click();
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-        if (m_cancel->isEnabled())
-            m_cancel->click();
-        return true;
-    }
-    if (isEnter(key) && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-        focusNextChild();
-        return true;
-    }
-    return false;
+    if (event->type() == QEvent::FocusIn && (watched == m_security || watched == m_place || watched == m_filedBy))
+        fillCodedList(static_cast<QComboBox*>(watched));
+    return RecordEditor::eventFilter(watched, event);
 }
 
 void TfrmDangAnEdit::fillCodedList(QComboBox* box)

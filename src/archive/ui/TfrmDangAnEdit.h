@@ -1,49 +1,44 @@
 #pragma once
 
-#include "archive/ArchiveRecord.h"
 #include "archive/ArchiveRecordService.h"
-
-#include <QDialog>
+#include "platform/ui/RecordEditor.h"
 
 #include <array>
 #include <functional>
 
-class DataSet;
 class DateBox;
 class Query;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-class QWidget;
 class TdmData;
 
 // The archive editor: one t_Files row entered, changed or entered as a copy.
 // It reads the current row of the main window's archive list, writes the row
 // itself, and afterwards reopens that list and moves it to the saved archive.
-class TfrmDangAnEdit : public QDialog {
+class TfrmDangAnEdit : public RecordEditor {
     Q_OBJECT
 public:
-    enum Mode { Add = 0, Modify = 1, Copy = 2 };
-
     // list: the main window's archive list (its current row is edited or copied).
     TfrmDangAnEdit(TdmData& data, Query& list, QWidget* parent = nullptr);
 
     // Receives "档案总数：" + count after each save (the main window's third status panel).
     void setStatusPanel(std::function<void(const QString&)> showText) { m_showStatus = std::move(showText); }
 
-    // Prepares the controls for the mode, shows the dialog modally and returns when it closes.
-    int open(Mode mode);
-    // The preparation alone (open() without showing).
-    void prepare(Mode mode);
-
 protected:
+    QString caption(Mode mode) const override;
+    Record blankRecord() const override;
+    void recordShown(Mode mode, bool continuing) override;
+    SaveOutcome saveRecord(const Record& values) override;
+    QString locateColumn() const override { return QStringLiteral("F_mainID"); }
+    void listReopened() override;
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,38 +47,19 @@ private:
     QWidget* buildMainFields();
     QWidget* buildPages();
     QWidget* buildOtherPage();
-    QWidget* buildBottomBar();
+    void bindFields();
     void setTabOrder();
-    void watchKeys();
 
-    void prepareAdd();
-    void prepareModify();
-    void prepareCopy();
     void proposeCode();
     void applyCustomLabels();
-
-    void clearControls();
-    void loadFromList();
-    void showRecord(const ArchiveRecord& record);
-    ArchiveRecord readControls() const;
-
-    void save();
-    void continueAdding();
-    void showSavedInList(qint64 groupKey);
-    void focusField(ArchiveField field);
-    void moveInList(bool (DataSet::*move)());
-
     void pickClassification();
     void browseDocument();
     void openDocument();
-    bool handleKey(QKeyEvent* key);
     void fillCodedList(QComboBox* box);
 
     TdmData& m_data;
-    Query& m_list;
     ArchiveRecordService m_service;
     std::function<void(const QString&)> m_showStatus;
-    bool m_modifying = false;
     qint64 m_groupKey = 0;
 
     QLineEdit* m_code = nullptr;
@@ -109,8 +85,4 @@ private:
     std::array<QDoubleSpinBox*, 3> m_numbers{};
     std::array<DateBox*, 3> m_dates{};
     std::array<QLabel*, 11> m_customLabels{};
-    QCheckBox* m_continuous = nullptr;
-    QWidget* m_navigator = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
 };

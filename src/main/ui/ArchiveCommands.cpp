@@ -1,6 +1,8 @@
 #include "main/ui/ArchiveCommands.h"
 
 #include "archive/ArchiveBatchChange.h"
+#include "archive/ArchiveKey.h"
+#include "archive/ArchiveTexts.h"
 #include "archive/ArchiveDeletion.h"
 #include "archive/ui/TfrmDangAnEdit.h"
 #include "db/DataModule.h"
@@ -30,7 +32,7 @@ void ArchiveCommands::newArchive()
 void ArchiveCommands::modifyArchive()
 {
     if (m_view.list.isEmpty()) {
-        ShowMess(QStringLiteral("此表为空，没有客户记录需要修改！"), MessFailure);
+        ShowMess(ArchiveTexts::kNothingToModify, MessFailure);
         return;
     }
     edit(TfrmDangAnEdit::Modify);
@@ -39,7 +41,7 @@ void ArchiveCommands::modifyArchive()
 void ArchiveCommands::copyArchive()
 {
     if (m_view.list.isEmpty()) {
-        ShowMess(QStringLiteral("档案记录是空，不能复制！"), MessNotice);
+        ShowMess(ArchiveTexts::kNothingToCopy, MessNotice);
         return;
     }
     edit(TfrmDangAnEdit::Copy);
@@ -57,14 +59,11 @@ void ArchiveCommands::deleteArchive()
     Query& list = m_view.list;
     if (list.isEmpty())
         return;
-    const QString question = QStringLiteral("删除当前档案资料，将删除当前档案所有的相关记录，\r真的要删除当前档案“")
-        + list.fieldText(QStringLiteral("F_Name")) + QStringLiteral("”的相关资料吗？");
-    if (ShowMess(question, MessQuestion) == MessNo)
+    if (ShowMess(ArchiveTexts::deleteQuestion(list.fieldText(QStringLiteral("F_Name"))), MessQuestion) == MessNo)
         return;
-    const qint64 groupKey = list.fieldValue(QStringLiteral("F_mainID")).toLongLong();
-    const qint64 id = list.fieldValue(QStringLiteral("F_ID")).toLongLong();
-    if (!ArchiveDeletion(m_data.connection()).remove(groupKey, id)) {
-        ShowMess(QStringLiteral("操作失败，请检查连接..."), MessFailure);
+    const ArchiveKey archive = ArchiveKey::ofCurrentRow(list);
+    if (!ArchiveDeletion(m_data.connection()).remove(archive.groupKey, archive.id)) {
+        ShowMess(ArchiveTexts::kCommandFailed, MessFailure);
         return;
     }
     requeryStandingNear(list.currentRow());
@@ -83,14 +82,14 @@ void ArchiveCommands::requeryStandingNear(int row)
 
 void ArchiveCommands::changeClassification()
 {
-    changeInBatch({QStringLiteral("真的要改变当前所选档案的分类吗？"), TDlgSRcaption::Classification,
-                   QStringLiteral("请选择需要更改档案分类的档案资料！"), ArchiveBatchChange::Column::Classification});
+    changeInBatch({ArchiveTexts::kChangeClassificationQuestion, TDlgSRcaption::Classification,
+                   ArchiveTexts::kNoArchiveForClassification, ArchiveBatchChange::Column::Classification});
 }
 
 void ArchiveCommands::changeDepartment()
 {
-    changeInBatch({QStringLiteral("真的要改变当前所选档案的归档部门吗？"), TDlgSRcaption::Department,
-                   QStringLiteral("请选择需要更改归档部门的档案资料！"), ArchiveBatchChange::Column::Department});
+    changeInBatch({ArchiveTexts::kChangeDepartmentQuestion, TDlgSRcaption::Department,
+                   ArchiveTexts::kNoArchiveForDepartment, ArchiveBatchChange::Column::Department});
 }
 
 void ArchiveCommands::changeInBatch(const BatchTexts& texts)
@@ -105,7 +104,9 @@ void ArchiveCommands::changeInBatch(const BatchTexts& texts)
         ShowMess(texts.nothingSelected, MessNotice);
         return;
     }
-    ArchiveBatchChange(m_data).apply(m_view.list, rows, texts.column, value);
+    const SaveOutcome outcome = ArchiveBatchChange(m_data).apply(m_view.list, rows, texts.column, value);
+    if (outcome.result != SaveOutcome::Result::Saved)
+        ShowMess(outcome.message, outcome.messageKind);
 }
 
 std::optional<ApprovalOutcome> ArchiveCommands::approve()

@@ -1,4 +1,6 @@
 #include "main/ui/TDlgSRcaption.h"
+
+#include "archive/ArchiveTexts.h"
 #include "platform/ui/DialogButtons.h"
 
 #include "archive/ui/ClassificationPicker.h"
@@ -102,12 +104,12 @@ void TDlgSRcaption::showEvent(QShowEvent* event)
 void TDlgSRcaption::confirm()
 {
     if (m_kind == Department && m_department->currentText().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("部门不能为空！"), MessNotice);
+        ShowMess(ArchiveTexts::kDepartmentEmpty, MessNotice);
         m_department->setFocus();
         return;
     }
     if (m_kind == Classification && m_classification->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("档案分类不能为空！"), MessNotice);
+        ShowMess(ArchiveTexts::kClassificationEmpty, MessNotice);
         m_classification->setFocus();
         return;
     }

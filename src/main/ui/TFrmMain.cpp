@@ -356,12 +356,14 @@ void TFrmMain::sessionStarted()
 
 void TFrmMain::attachRowHandlers()
 {
-    connect(&m_archives, &DataSet::currentRowChanged, this, &TFrmMain::currentArchiveChanged, Qt::UniqueConnection);
+    disconnect(m_rowHandler); // attached once, however often an operator logs in
+    m_rowHandler = connect(&m_archives, &DataSet::currentRowChanged, this,
+                           [this](int row) { Q_EMIT currentArchiveChanged(ArchiveKey::ofRow(m_archives, row)); });
 }
 
 void TFrmMain::detachRowHandlers()
 {
-    disconnect(&m_archives, &DataSet::currentRowChanged, this, &TFrmMain::currentArchiveChanged);
+    disconnect(m_rowHandler);
 }
 
 // ---- browsing ----

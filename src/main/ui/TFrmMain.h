@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/SessionHost.h"
+#include "archive/ArchiveKey.h"
 #include "db/Query.h"
 #include "main/ui/ArchiveCommands.h"
 #include "main/ArchiveListStatement.h"
@@ -55,6 +56,8 @@ public:
     Query& archives() { return m_archives; }
     // Builds the list statement from the controls and opens the list with it.
     void queryArchiveList();
+    // The current archive of the list.
+    ArchiveKey currentArchive() const { return ArchiveKey::ofCurrentRow(m_archives); }
     // The lines describing the current archive, written into the box.
     void showArchiveSummary(QPlainTextEdit* box) const;
     // The status panels by index (0 to 4); the archive editor writes the count into panel 2.
@@ -65,8 +68,9 @@ public:
     void reloadClassification();
 
 Q_SIGNALS:
-    // Another archive became current (the detail pages follow it).
-    void currentArchiveChanged(int row);
+    // Another archive became current (the detail pages follow it); an invalid
+    // key when the list became empty.
+    void currentArchiveChanged(const ArchiveKey& archive);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -122,6 +126,7 @@ private:
     MainStatusBar* m_status;
     ArchiveCommands m_commands;
     MainReports m_reports;
+    QMetaObject::Connection m_rowHandler;
     bool m_shown = false;
     int m_backupFrequency = 0;
 };

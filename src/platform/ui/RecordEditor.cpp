@@ -29,8 +29,8 @@ bool isMemo(const QWidget* widget)
 
 }
 
-RecordEditor::RecordEditor(const RecordTable& table, EditedList& list, QWidget* parent)
-    : QDialog(parent), m_table(table), m_list(list), m_fields(table), m_shown(table)
+RecordEditor::RecordEditor(const RecordTable& table, std::unique_ptr<EditedList> list, QWidget* parent)
+    : QDialog(parent), m_table(table), m_list(std::move(list)), m_fields(table), m_shown(table)
 {
     m_bottomBar = buildBottomBar();
 }
@@ -98,14 +98,14 @@ void RecordEditor::prepare(Mode mode)
     m_mode = mode;
     m_continuous->setVisible(mode != Modify);
     m_navigator->setVisible(mode == Modify);
-    showValues(mode == Add ? blankRecord() : m_list.current(m_table));
-    showMode(mode);
+    showValues(mode == Add ? blankRecord() : m_list->current(m_table));
+    showMode(mode, false);
 }
 
-void RecordEditor::showMode(Mode mode)
+void RecordEditor::showMode(Mode mode, bool continuing)
 {
     setWindowTitle(caption(mode));
-    recordShown(mode);
+    recordShown(mode, continuing);
 }
 
 Record RecordEditor::values() const
@@ -148,7 +148,7 @@ void RecordEditor::save()
     case SaveOutcome::Result::Saved:
         break;
     }
-    m_list.reopenAt(locateColumn(), outcome.key);
+    m_list->reopenAt(locateColumn(), outcome.key);
     listReopened();
     if (m_mode == Modify || !m_continuous->isChecked()) {
         accept();
@@ -156,14 +156,14 @@ void RecordEditor::save()
     }
     m_mode = Add;
     showValues(blankRecord());
-    showMode(Add);
+    showMode(Add, true);
 }
 
 void RecordEditor::step(EditedList::Step step)
 {
-    m_list.move(step);
-    showValues(m_list.current(m_table));
-    recordShown(m_mode);
+    m_list->move(step);
+    showValues(m_list->current(m_table));
+    recordShown(m_mode, false);
 }
 
 bool RecordEditor::eventFilter(QObject* watched, QEvent* event)

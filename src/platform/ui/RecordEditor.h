@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QKeyEvent;
 class QPushButton;
@@ -35,7 +37,7 @@ public:
     bool isModifying() const { return m_mode == Modify; }
 
 protected:
-    RecordEditor(const RecordTable& table, EditedList& list, QWidget* parent);
+    RecordEditor(const RecordTable& table, std::unique_ptr<EditedList> list, QWidget* parent);
 
     // ---- supplied by the concrete editor ----
     virtual QString caption(Mode mode) const = 0;
@@ -46,15 +48,15 @@ protected:
     virtual SaveOutcome saveRecord(const Record& values) = 0;
     // The column by which the list finds the saved row again.
     virtual QString locateColumn() const { return QStringLiteral("F_ID"); }
-    // After a record was shown for a mode (also after each navigator step and
-    // before each further record of a continuous add).
-    virtual void recordShown(Mode) {}
+    // After a record was shown for a mode, also after each navigator step and
+    // for each further record of a continuous add (continuing).
+    virtual void recordShown(Mode, bool /*continuing*/) {}
     // After the saved row was found in the list again.
     virtual void listReopened() {}
 
     // ---- offered to the concrete editor ----
     FieldBindings& fields() { return m_fields; }
-    EditedList& list() { return m_list; }
+    EditedList& list() { return *m_list; }
     const RecordTable& table() const { return m_table; }
     // "连续新增", the navigator and "确定"/"取消", for the editor to place.
     QWidget* bottomBar() const { return m_bottomBar; }
@@ -71,13 +73,13 @@ protected:
 
 private:
     QWidget* buildBottomBar();
-    void showMode(Mode mode);
+    void showMode(Mode mode, bool continuing);
     void save();
     void step(EditedList::Step step);
     bool handleKey(const QKeyEvent* key);
 
     const RecordTable& m_table;
-    EditedList& m_list;
+    std::unique_ptr<EditedList> m_list;
     FieldBindings m_fields;
     Record m_shown;
     Mode m_mode = Add;

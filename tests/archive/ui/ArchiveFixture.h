@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/Session.h"
-#include "archive/ArchiveRecord.h"
+#include "db/RecordTable.h"
 #include "archive/ui/ClassificationPicker.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
@@ -65,7 +65,7 @@ protected:
         Session session;
         session.operatorName = QStringLiteral("admin");
         for (int n = 1; n <= 11; ++n)
-            session.systemValues[n - 1] = ArchiveFields::defaultCustomName(n);
+            session.systemValues[n - 1] = RecordTables::defaultCustomName(n);
         Session::current() = session;
     }
     ~ArchiveTest() override

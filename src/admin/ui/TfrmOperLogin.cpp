@@ -1,4 +1,5 @@
 #include "admin/ui/TfrmOperLogin.h"
+#include "platform/ui/DialogButtons.h"
 #include "db/ui/DataWidgets.h"
 
 #include "app/IniSettings.h"
@@ -26,16 +27,6 @@ bool isEnter(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QPushButton* makeButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    // Enter is handled by the window itself: it moves on, or presses the focused button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setMinimumWidth(80);
-    return button;
-}
-
 }
 
 TfrmOperLogin::TfrmOperLogin(LoginMode mode, SessionHost& host, QWidget* parent)
@@ -43,9 +34,13 @@ TfrmOperLogin::TfrmOperLogin(LoginMode mode, SessionHost& host, QWidget* parent)
       m_attempts(mode, host),
       m_name(new QComboBox(this)),
       m_password(new QLineEdit(this)),
-      m_ok(makeButton(QStringLiteral("确定"), this)),
-      m_cancel(makeButton(QStringLiteral("取消"), this))
+      m_buttons(makeDialogButtons(this, false)),
+      m_ok(m_buttons.ok),
+      m_cancel(m_buttons.cancel)
 {
+    // Enter is handled by the window itself: it moves on, or presses the focused button.
+    for (QPushButton* button : {m_ok, m_cancel})
+        button->setMinimumWidth(80);
     setWindowTitle(QStringLiteral("登录窗口"));
     m_name->setObjectName(QStringLiteral("cbName"));
     m_name->setEditable(true);
@@ -87,15 +82,10 @@ void TfrmOperLogin::buildLayout()
     fields->addRow(QStringLiteral("姓  名："), m_name);
     fields->addRow(QStringLiteral("密  码："), m_password);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(banner);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons.row);
     setFixedSize(380, 210);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/Login.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QDialog>
 
@@ -39,6 +40,7 @@ private:
     LoginAttempts m_attempts;
     QComboBox* m_name;
     QLineEdit* m_password;
+    DialogButtons m_buttons;
     QPushButton* m_ok;
     QPushButton* m_cancel;
     bool m_finishing = false;

@@ -1,4 +1,5 @@
 #include "db/ui/TDLGeditCurList.h"
+#include "platform/ui/DialogButtons.h"
 
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -30,23 +31,14 @@ TDLGeditCurList::TDLGeditCurList(QWidget* parent)
     setFixedSize(340, 130);
     m_text->setObjectName(QStringLiteral("edtValue"));
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    ok->setAutoDefault(false);
-    ok->setDefault(true);
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &TDLGeditCurList::accept);
-    connect(cancel, &QPushButton::clicked, this, &TDLGeditCurList::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const DialogButtons buttons = makeDialogButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &TDLGeditCurList::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &TDLGeditCurList::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_text);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 QString TDLGeditCurList::enterValue(const QString& initial)

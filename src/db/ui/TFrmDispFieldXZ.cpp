@@ -1,4 +1,5 @@
 #include "db/ui/TFrmDispFieldXZ.h"
+#include "platform/ui/DialogButtons.h"
 
 #include "platform/ui/DataGrid.h"
 
@@ -21,19 +22,12 @@ TFrmDispFieldXZ::TFrmDispFieldXZ(DataGrid* grid, QWidget* parent)
     if (m_fields->count() > 0)
         m_fields->setCurrentRow(0);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TFrmDispFieldXZ::accept);
-    connect(cancel, &QPushButton::clicked, this, &TFrmDispFieldXZ::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const DialogButtons buttons = makeDialogButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &TFrmDispFieldXZ::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &TFrmDispFieldXZ::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 void TFrmDispFieldXZ::accept()

@@ -1,4 +1,5 @@
 #include "db/ui/TfrmRowArrangeGl.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -77,13 +78,11 @@ TfrmRowArrangeGl::TfrmRowArrangeGl(const DataGrid& grid, QWidget* parent)
 
     auto* up = new QPushButton(QStringLiteral("上移"), this);
     auto* down = new QPushButton(QStringLiteral("下移"), this);
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    ok->setDefault(true);
+    const DialogButtons buttons = makeDialogButtons(this, true, Qt::Vertical);
     connect(up, &QPushButton::clicked, this, [this] { moveCurrentRow(-1); });
     connect(down, &QPushButton::clicked, this, [this] { moveCurrentRow(1); });
-    connect(ok, &QPushButton::clicked, this, &TfrmRowArrangeGl::accept);
-    connect(cancel, &QPushButton::clicked, this, &TfrmRowArrangeGl::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &TfrmRowArrangeGl::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &TfrmRowArrangeGl::reject);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(hint, 0, 0, 1, 2);
@@ -91,8 +90,7 @@ TfrmRowArrangeGl::TfrmRowArrangeGl(const DataGrid& grid, QWidget* parent)
     layout->addWidget(up, 1, 1);
     layout->addWidget(down, 2, 1);
     layout->setRowStretch(3, 1);
-    layout->addWidget(ok, 4, 1);
-    layout->addWidget(cancel, 5, 1);
+    layout->addLayout(buttons.row, 4, 1, 2, 1);
 }
 
 void TfrmRowArrangeGl::cycleDirection(int row)

@@ -1,9 +1,9 @@
 #include "platform/ui/DialogButtons.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 
-DialogButtons makeDialogButtons(QWidget* owner, bool okIsDefault)
+DialogButtons makeDialogButtons(QWidget* owner, bool okIsDefault, Qt::Orientation orientation)
 {
     auto* ok = new QPushButton(QStringLiteral("确定"), owner);
     ok->setObjectName(QStringLiteral("btnOK"));
@@ -14,8 +14,9 @@ DialogButtons makeDialogButtons(QWidget* owner, bool okIsDefault)
     auto* cancel = new QPushButton(QStringLiteral("取消"), owner);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
+    auto* row = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (orientation == Qt::Horizontal)
+        row->addStretch();
     row->addWidget(ok);
     row->addWidget(cancel);
     return {ok, cancel, row};

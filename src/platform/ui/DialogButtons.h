@@ -1,6 +1,8 @@
 #pragma once
 
-class QHBoxLayout;
+#include <Qt>
+
+class QBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -9,9 +11,10 @@ class QWidget;
 struct DialogButtons {
     QPushButton* ok;
     QPushButton* cancel;
-    QHBoxLayout* row;
+    QBoxLayout* row;
 };
 
 // With okIsDefault, Enter in the dialog presses "确定"; otherwise neither
-// button takes Enter unless it has the focus.
-DialogButtons makeDialogButtons(QWidget* owner, bool okIsDefault = true);
+// button takes Enter unless it has the focus. Side by side and right-aligned,
+// or one above the other.
+DialogButtons makeDialogButtons(QWidget* owner, bool okIsDefault = true, Qt::Orientation orientation = Qt::Horizontal);

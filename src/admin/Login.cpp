@@ -1,5 +1,6 @@
 #include "admin/Login.h"
 
+#include "admin/AdminTexts.h"
 #include "admin/Rights.h"
 #include "admin/Session.h"
 #include "admin/SessionHost.h"
@@ -10,15 +11,6 @@
 #include "platform/Passwords.h"
 
 namespace {
-
-const QString kChooseUser = QStringLiteral("请选择用户！");
-const QString kNoSuchOperator = QStringLiteral("此操作员并不存在，请重新选择操作员！");
-const QString kOperatorDisabled = QStringLiteral("此操作员已被禁用，不能登录！");
-const QString kWrongPassword = QStringLiteral("用户名或密码不正确，请重新输入！");
-const QString kIllegalOperator = QStringLiteral("非法操作员!");
-const QString kChangeFailed = QStringLiteral("更换操作员失败!");
-const QString kLogLoginFailed = QStringLiteral("登录失败！");
-const QString kLogChangeFailed = QStringLiteral("更换操作员失败！");
 
 Params byName(const QString& name)
 {
@@ -81,13 +73,13 @@ LoginAttempts::Outcome LoginAttempts::submit(const QString& typedName, const QSt
     const QString name = typedName.trimmed();
     switch (checkCredentials(name, password)) {
     case Credentials::NoName:
-        ShowMess(kChooseUser, MessNotice);
+        ShowMess(AdminTexts::kChooseUser, MessNotice);
         return Outcome::RetryName;
     case Credentials::UnknownOperator:
-        ShowMess(kNoSuchOperator, MessNotice);
+        ShowMess(AdminTexts::kNoSuchOperator, MessNotice);
         return Outcome::RetryName;
     case Credentials::DisabledOperator:
-        ShowMess(kOperatorDisabled, MessNotice);
+        ShowMess(AdminTexts::kOperatorDisabled, MessNotice);
         return Outcome::RetryName;
     case Credentials::WrongPassword:
         return refusePassword();
@@ -101,11 +93,11 @@ LoginAttempts::Outcome LoginAttempts::submit(const QString& typedName, const QSt
 LoginAttempts::Outcome LoginAttempts::refusePassword()
 {
     if (++m_failures < kTries) {
-        ShowMess(kWrongPassword, MessNotice);
+        ShowMess(AdminTexts::kWrongPassword, MessNotice);
         return Outcome::RetryPassword;
     }
     const bool firstLogin = m_mode == LoginMode::FirstLogin;
-    dmData->writeLog(firstLogin ? kLogLoginFailed : kLogChangeFailed);
-    ShowMess(firstLogin ? kIllegalOperator : kChangeFailed, MessFailure);
+    dmData->writeLog(firstLogin ? AdminTexts::kLogLoginFailed : AdminTexts::kLogChangeFailed);
+    ShowMess(firstLogin ? AdminTexts::kIllegalOperator : AdminTexts::kChangeFailed, MessFailure);
     return Outcome::GivenUp;
 }

@@ -1,5 +1,6 @@
 #include "admin/TreeCodeService.h"
 
+#include "admin/AdminTexts.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
 #include "db/SqlText.h"
@@ -8,7 +9,6 @@ namespace {
 
 const QString kRootPath = QStringLiteral("\\\\");
 using DataMessages::kOperationFailed;
-const QString kConnectionFailed = QStringLiteral("数据连接失败，请与作者联系... ");
 
 enum NextCodeMode { NextSibling = 1, NextChild = 2 };
 
@@ -58,7 +58,7 @@ bool TreeCodeService::insert(const TreeNodeRecord& category)
                                      {QStringLiteral("flag"), m_flag}});
         return true;
     } catch (const DbError& error) {
-        DataMessages::report(error, kConnectionFailed);
+        DataMessages::report(error, AdminTexts::kTreeConnectionFailed);
         return false;
     }
 }
@@ -66,14 +66,14 @@ bool TreeCodeService::insert(const TreeNodeRecord& category)
 bool TreeCodeService::rename(const QString& code, const QString& newName, const QString& oldPath, const QString& newPath)
 {
     Connection& connection = m_data.connection();
-    const QString* failureMessage = &kConnectionFailed;
+    const QString* failureMessage = &AdminTexts::kTreeConnectionFailed;
     try {
         Transaction transaction(connection);
         failureMessage = &kOperationFailed;
         movePaths(QStringLiteral("t_Files"), QStringLiteral("F_DAtype"), oldPath, newPath, QString());
         movePaths(QStringLiteral("t_treecode"), QStringLiteral("F_likeCode"), oldPath, newPath,
                   QStringLiteral(" and F_flag = ") + SqlText::quoted(m_flag));
-        failureMessage = &kConnectionFailed;
+        failureMessage = &AdminTexts::kTreeConnectionFailed;
         connection.execute(QStringLiteral("update t_treecode set F_name = :name,F_likeCode = :path where (F_code = :code and F_flag = :flag) "),
                            {{QStringLiteral("name"), newName},
                             {QStringLiteral("path"), newPath},

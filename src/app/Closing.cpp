@@ -9,14 +9,14 @@ namespace Closing {
 
 bool confirmQuit()
 {
-    return ShowMess(QStringLiteral("真的要退出“") + AppTexts::kProductName + QStringLiteral("”软件吗？"), MessQuestion) == MessYes;
+    return ShowMess(AppTexts::kQuitQuestion, MessQuestion) == MessYes;
 }
 
 void offerBackup(TdmData& data, int frequency)
 {
     if (!Backup::questionDue(frequency, clockToday()))
         return;
-    if (ShowMess(QStringLiteral("软件关闭，要备份当前数据吗？"), MessQuestion) == MessYes)
+    if (ShowMess(AppTexts::kBackupOnClosing, MessQuestion) == MessYes)
         Backup::automatic(data);
 }
 

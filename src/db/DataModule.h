@@ -18,6 +18,8 @@ namespace DataMessages {
 inline const QString kOperationFailed = QStringLiteral("操作失败，请检查数据连接... ");
 inline const QString kDeleteFailed = QStringLiteral("删除操作失败，请检查数据连接... ");
 inline const QString kOpenFailed = QStringLiteral("打开操作失败，请检查数据连接... ");
+// Asked before a grid's layout is stored (kind 1).
+inline const QString kSaveGridQuestion = QStringLiteral("真的要保存当前网格设置吗？");
 // A statement that waited in vain for another workstation (kind 2).
 inline const QString kDatabaseBusy = QStringLiteral("数据库正被其它工作站使用，请稍后再试！");
 // A database file found damaged (kind 3): names the file and the way back.

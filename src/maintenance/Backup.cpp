@@ -3,6 +3,7 @@
 #include "db/DataModule.h"
 #include "db/DatabaseFiles.h"
 #include "db/DbError.h"
+#include "maintenance/MaintenanceTexts.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-const QString kBackupFailed = QStringLiteral("数据备份失败！");
-const QString kDatabaseInUse = QStringLiteral("数据库正在被使用！请确定已关闭其它使用该数据库程序！");
 
 void checkCopy(const QString& file)
 {
@@ -50,10 +49,10 @@ bool ensureFolder(const QString& folder)
     const QString trimmed = folder.trimmed();
     if (!trimmed.isEmpty() && QFileInfo(trimmed).isDir())
         return true;
-    if (ShowMess(QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"), MessQuestion) != MessYes)
+    if (ShowMess(MaintenanceTexts::createFolderQuestion(folder), MessQuestion) != MessYes)
         return false;
     if (trimmed.isEmpty() || !QDir().mkpath(trimmed)) {
-        ShowMess(QStringLiteral("目录") + folder + QStringLiteral(" 创建失败,请检测路径是否合法!"), MessFailure);
+        ShowMess(MaintenanceTexts::folderNotCreated(folder), MessFailure);
         return false;
     }
     return true;
@@ -100,8 +99,8 @@ void automatic(TdmData& data)
         copyOpenDatabase(data, target);
     } catch (const DbError& error) {
         if (error.isBusy())
-            ShowMess(kDatabaseInUse, MessRefusal);
-        ShowMess(kBackupFailed, MessFailure);
+            ShowMess(MaintenanceTexts::kDatabaseInUse, MessRefusal);
+        ShowMess(MaintenanceTexts::kBackupFailed, MessFailure);
     }
 }
 

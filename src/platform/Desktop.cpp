@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/Messages.h"
+#include "platform/PlatformTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,16 +19,6 @@ bool isWebAddress(const QString& target)
     return kSchemes.contains(QUrl(target).scheme().toLower());
 }
 
-QString missingFileText(const QString& path)
-{
-    return QStringLiteral("文件“") + path + QStringLiteral("”不存在！");
-}
-
-QString cannotOpenText(const QString& target)
-{
-    return QStringLiteral("无法打开“") + target + QStringLiteral("”：系统中没有能打开它的程序，或打开时出错。");
-}
-
 // The desktop's opener tells only by its exit code whether a program took
 // the file; it is watched without waiting, and a failure is reported late.
 bool openWithOpener(const QString& opener, const QUrl& url, const QString& target)
@@ -39,7 +30,7 @@ bool openWithOpener(const QString& opener, const QUrl& url, const QString& targe
     QObject::connect(process, &QProcess::finished, process, [process, target](int exitCode, QProcess::ExitStatus status) {
         process->deleteLater();
         if (status != QProcess::NormalExit || exitCode != 0)
-            ShowMess(cannotOpenText(target), MessNotice);
+            ShowMess(PlatformTexts::cannotOpen(target), MessNotice);
     });
     process->start();
     if (process->waitForStarted())
@@ -83,13 +74,13 @@ bool openWithDesktop(const QString& target)
     if (!isWebAddress(target)) {
         const QFileInfo file(QUrl(target).isLocalFile() ? QUrl(target).toLocalFile() : target);
         if (target.trimmed().isEmpty() || !file.exists()) {
-            ShowMess(missingFileText(QDir::toNativeSeparators(target)), MessNotice);
+            ShowMess(PlatformTexts::missingFile(QDir::toNativeSeparators(target)), MessNotice);
             return false;
         }
         handed = file.absoluteFilePath();
     }
     if (!DesktopSeam::get().openDocument(handed)) {
-        ShowMess(cannotOpenText(handed), MessNotice);
+        ShowMess(PlatformTexts::cannotOpen(handed), MessNotice);
         return false;
     }
     return true;

@@ -1,4 +1,6 @@
 #include "admin/ui/TDLGenterCaption.h"
+
+#include "admin/AdminTexts.h"
 #include "platform/ui/DialogButtons.h"
 
 #include "platform/Messages.h"
@@ -39,7 +41,7 @@ QString TDLGenterCaption::name() const
 void TDLGenterCaption::confirm()
 {
     if (m_name->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("部门名称不能为空！"), MessNotice);
+        ShowMess(AdminTexts::kDepartmentNameEmpty, MessNotice);
         m_name->setFocus();
         return;
     }

@@ -1,4 +1,6 @@
 #include "admin/ui/TFrmTreeCodeMan.h"
+
+#include "admin/AdminTexts.h"
 #include "db/ui/DataWidgets.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -27,12 +29,6 @@ namespace {
 const QString kCaption = QStringLiteral("档案分类");
 const QString kFlag = QStringLiteral("type");
 const QString kRootPath = QStringLiteral("\\\\");
-const QString kBanner = QStringLiteral("    增加节点，需先选中左边框里的节点成灰色，然后才能选择增加同级节点或子节点");
-const QString kNoRootSibling = QStringLiteral("不能增加根节点的同类节点，该节点只能增加子节点！");
-const QString kRootNotChosen = QStringLiteral("不能选择根节点！");
-const QString kRootNotDeleted = QStringLiteral("不能删除根节点！");
-const QString kLevelFull = QStringLiteral("这一级的分类编号已用到999，不能再增加分类！");
-const QString kHasChildren = QStringLiteral("此节点包含有子节点，真的要删除所有的子节点吗？");
 const QString& kLoadFailed = DataMessages::kOperationFailed;
 
 // The pictures of the classification tree: the root; a first-level category
@@ -78,9 +74,9 @@ void forEachInSubtree(QTreeWidgetItem* node, const std::function<void(QTreeWidge
 QString deleteQuestion(const QTreeWidgetItem* node)
 {
     if (node->childCount() > 0)
-        return kHasChildren;
+        return AdminTexts::kHasChildren;
     const TreeNodeRecord category = DataWidgets::record(node);
-    return QStringLiteral("真的要删除当前节点 “") + category.code + category.name + QStringLiteral("” 吗？");
+    return AdminTexts::deleteNodeQuestion(category.code, category.name);
 }
 
 QPushButton* commandButton(QAction* command, QWidget* parent)
@@ -124,7 +120,7 @@ TFrmTreeCodeMan::TFrmTreeCodeMan(TdmData& data, Mode mode, const QString& givenP
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TFrmTreeCodeMan::paintNodeImages);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &TFrmTreeCodeMan::nodeDoubleClicked);
 
-    auto* banner = new QLabel(kBanner, this);
+    auto* banner = new QLabel(AdminTexts::kTreeBanner, this);
     banner->setObjectName(QStringLiteral("lblBanner"));
     banner->setWordWrap(true);
     auto* body = new QHBoxLayout;
@@ -223,7 +219,7 @@ void TFrmTreeCodeMan::addSibling()
     if (!node)
         return;
     if (isRoot(node)) {
-        ShowMess(kNoRootSibling, MessNotice);
+        ShowMess(AdminTexts::kNoRootSibling, MessNotice);
         return;
     }
     const TreeNodeRecord selected = DataWidgets::record(node);
@@ -246,7 +242,7 @@ void TFrmTreeCodeMan::addChild()
 void TFrmTreeCodeMan::addCategory(QTreeWidgetItem* parent, const QString& code, const QString& title, const QString& parentPath)
 {
     if (code.isEmpty()) {
-        ShowMess(kLevelFull, MessRefusal);
+        ShowMess(AdminTexts::kLevelFull, MessRefusal);
         return;
     }
     const QString name = TDLGenterCaption::enterCaption(this, title);
@@ -303,7 +299,7 @@ void TFrmTreeCodeMan::removeCategory()
     if (!node)
         return;
     if (isRoot(node)) {
-        ShowMess(kRootNotDeleted, MessNotice);
+        ShowMess(AdminTexts::kRootNotDeleted, MessNotice);
         return;
     }
     if (ShowMess(deleteQuestion(node), MessQuestion) != MessYes)
@@ -320,14 +316,14 @@ void TFrmTreeCodeMan::nodeDoubleClicked(QTreeWidgetItem* node)
     if (m_mode == Mode::Pick)
         acceptChoice();
     else if (isRoot(node))
-        ShowMess(kRootNotChosen, MessNotice);
+        ShowMess(AdminTexts::kRootNotChosen, MessNotice);
 }
 
 void TFrmTreeCodeMan::acceptChoice()
 {
     QTreeWidgetItem* node = selectedNode();
     if (!node || isRoot(node)) {
-        ShowMess(kRootNotChosen, MessNotice);
+        ShowMess(AdminTexts::kRootNotChosen, MessNotice);
         return;
     }
     accept();

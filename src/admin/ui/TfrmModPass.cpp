@@ -1,5 +1,6 @@
 #include "admin/ui/TfrmModPass.h"
 
+#include "admin/AdminTexts.h"
 #include "admin/Session.h"
 #include "db/DataModule.h"
 #include "db/Query.h"
@@ -110,15 +111,15 @@ void TfrmModPass::confirm()
 {
     switch (PasswordChange::apply(Session::current().operatorName, m_old->text(), m_new->text(), m_repeated->text())) {
     case PasswordChange::Result::WrongOldPassword:
-        ShowMess(QStringLiteral("旧口令输入错误，不能更改！"), MessRefusal);
+        ShowMess(AdminTexts::kOldPasswordWrong, MessRefusal);
         break;
     case PasswordChange::Result::Mismatch:
-        ShowMess(QStringLiteral("新口令错误，不能更改！"), MessNotice);
+        ShowMess(AdminTexts::kNewPasswordWrong, MessNotice);
         m_new->clear();
         m_repeated->clear();
         break;
     case PasswordChange::Result::Changed:
-        ShowMess(QStringLiteral("更改口令成功！"), MessNotice);
+        ShowMess(AdminTexts::kPasswordChanged, MessNotice);
         break;
     case PasswordChange::Result::NoOperator:
     case PasswordChange::Result::NotSaved:

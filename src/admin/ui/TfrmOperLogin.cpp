@@ -1,4 +1,6 @@
 #include "admin/ui/TfrmOperLogin.h"
+
+#include "admin/AdminTexts.h"
 #include "platform/ui/DialogButtons.h"
 #include "db/ui/DataWidgets.h"
 
@@ -17,7 +19,6 @@
 
 namespace {
 
-const QString kBanner = QStringLiteral("请输入正确的操作员编号及密码，系统管理员编号“admin”，系统初始密码为空：");
 
 bool isEnter(const QEvent* event)
 {
@@ -70,7 +71,7 @@ bool TfrmOperLogin::run(LoginMode mode, SessionHost& host, QWidget* parent)
 
 void TfrmOperLogin::buildLayout()
 {
-    auto* banner = new QLabel(kBanner, this);
+    auto* banner = new QLabel(AdminTexts::kLoginBanner, this);
     banner->setWordWrap(true);
     banner->setFrameShape(QFrame::StyledPanel);
     banner->setMargin(8);

@@ -1,5 +1,6 @@
 #include "app/ui/DatabaseOpener.h"
 
+#include "app/AppTexts.h"
 #include "app/IniSettings.h"
 #include "app/ui/TfrmSplash.h"
 #include "db/DataModule.h"
@@ -15,13 +16,11 @@
 
 namespace {
 
-const QString kDialogTitle = QStringLiteral("连接网络数据库");
-const QString kDialogFilter = QStringLiteral("Access数据库|*.MDB");
 
 // Asks for a database file; writes its folder as the data folder. False when cancelled.
 bool chooseDataFolder(TdmData& data)
 {
-    const QString chosen = FileChooserSeam::get().openFile(kDialogTitle, kDialogFilter, ProgramFolder::path());
+    const QString chosen = FileChooserSeam::get().openFile(AppTexts::kDataFolderTitle, AppTexts::kDataFolderFilter, ProgramFolder::path());
     if (chosen.isEmpty())
         return false;
     const QString folder = QFileInfo(chosen).absolutePath() + QDir::separator();
@@ -89,15 +88,13 @@ DatabaseOpener::Next DatabaseOpener::offerRecoveryCopy(const QString& databaseFi
         return Next::AskForFolder;
     const QString& copy = copies.first();
     removeSplash();
-    const QString question = QStringLiteral("数据库文件 ") + shown(databaseFile) + QStringLiteral(" 不存在。\r找到了本程序在备份或压缩时留下的完整副本 ")
-        + shown(copy) + QStringLiteral("（") + QFileInfo(copy).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-        + QStringLiteral("）。\r要用这个副本作为数据库吗？");
+    const QString question = AppTexts::recoveryCopyQuestion(
+        shown(databaseFile), shown(copy), QFileInfo(copy).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     if (ShowMess(question, MessQuestion) != MessYes)
         return Next::AskForFolder;
     QString reason;
     if (!DatabaseFiles::replace(copy, databaseFile, &reason)) {
-        ShowMess(QStringLiteral("副本 ") + shown(copy) + QStringLiteral(" 不能改名为 ") + shown(databaseFile) + QStringLiteral("：") + reason,
-                 MessFailure);
+        ShowMess(AppTexts::recoveryCopyFailed(shown(copy), shown(databaseFile), reason), MessFailure);
         return Next::AskForFolder;
     }
     showNewSplash();
@@ -107,8 +104,7 @@ DatabaseOpener::Next DatabaseOpener::offerRecoveryCopy(const QString& databaseFi
 DatabaseOpener::Next DatabaseOpener::offerRetry(const QString& databaseFile)
 {
     removeSplash();
-    const QString question = QStringLiteral("数据库 ") + shown(databaseFile)
-        + QStringLiteral(" 正被其它工作站使用，暂时不能打开。\r要再试一次吗？");
+    const QString question = AppTexts::databaseHeldElsewhere(shown(databaseFile));
     if (ShowMess(question, MessQuestion) != MessYes)
         return Next::GiveUp;
     showNewSplash();

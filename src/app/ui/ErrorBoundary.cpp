@@ -1,5 +1,6 @@
 #include "app/ui/ErrorBoundary.h"
 
+#include "app/AppTexts.h"
 #include "app/ui/BusyWaitDialog.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
@@ -12,10 +13,6 @@
 
 namespace ErrorBoundary {
 
-namespace {
-const QString kProgramError = QStringLiteral("程序运行出错：");
-}
-
 bool deliver(const std::function<bool()>& delivery)
 {
     try {
@@ -23,9 +20,9 @@ bool deliver(const std::function<bool()>& delivery)
     } catch (const DbError& error) {
         DataMessages::report(error, DataMessages::kOperationFailed);
     } catch (const std::exception& error) {
-        ShowMess(kProgramError + QString::fromLocal8Bit(error.what()), MessFailure);
+        ShowMess(AppTexts::kProgramError + QString::fromLocal8Bit(error.what()), MessFailure);
     } catch (...) {
-        ShowMess(kProgramError + QStringLiteral("未知错误"), MessFailure);
+        ShowMess(AppTexts::kProgramError + AppTexts::kUnknownError, MessFailure);
     }
     return false;
 }

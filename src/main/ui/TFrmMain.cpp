@@ -55,9 +55,10 @@ QString countText(int count)
     return QStringLiteral("档案总数： ") + QString::number(count) + QStringLiteral(" 个");
 }
 
+// A failing tree or item list is reported as the data routines report theirs.
 void reportFailure(const DbError& error)
 {
-    ShowMess(error.message(), MessFailure);
+    DataMessages::report(error, DataMessages::kOperationFailed);
 }
 
 }
@@ -506,7 +507,7 @@ void TFrmMain::chooseArchiveColumns()
 
 void TFrmMain::saveArchiveLayout()
 {
-    if (ShowMess(QStringLiteral("真的要保存当前网格设置吗？"), MessQuestion) == MessYes)
+    if (ShowMess(DataMessages::kSaveGridQuestion, MessQuestion) == MessYes)
         GridLayout::save(m_grid, ArchiveColumns::kLayoutName);
 }
 

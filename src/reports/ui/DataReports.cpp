@@ -2,9 +2,10 @@
 
 #include "db/DataSet.h"
 #include "platform/Messages.h"
-#include "reports/ui/GridExport.h"
 #include "platform/ui/DateBox.h"
 #include "reports/PeriodText.h"
+#include "reports/ReportTexts.h"
+#include "reports/ui/GridExport.h"
 #include "reports/ui/ReportWindows.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ bool DataReports::load(const QString& templateName)
 {
     QString reason;
     if (m_engine.loadTemplate(templateName, &reason) == ReportEngine::Load::Unreadable) {
-        ShowMess(QStringLiteral("报表文件 %1 无法读取：%2").arg(ReportEngine::templatePath(templateName), reason), MessFailure);
+        ShowMess(ReportTexts::templateUnreadable(ReportEngine::templatePath(templateName), reason), MessFailure);
         return false;
     }
     return true;

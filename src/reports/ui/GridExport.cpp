@@ -2,11 +2,12 @@
 
 #include "db/DataSet.h"
 #include "platform/Clock.h"
-#include "platform/ui/DataGrid.h"
 #include "platform/Desktop.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ui/DataGrid.h"
 #include "reports/DataSetRowSource.h"
+#include "reports/ReportTexts.h"
 
 #include <QDir>
 
@@ -38,13 +39,13 @@ QString run(DataGrid* grid, const QString& sheetName, bool show)
     if (data)
         data->first();
     if (outcome == SpreadsheetExport::Outcome::Failed) {
-        ShowMess(QStringLiteral("导出失败：") + reason, MessFailure);
+        ShowMess(ReportTexts::exportFailed(reason), MessFailure);
         return {};
     }
     if (outcome == SpreadsheetExport::Outcome::Cancelled)
         return {};
     if (show && !DesktopSeam::get().openDocument(path))
-        ShowMess(kNoSpreadsheetProgram + QStringLiteral("\r导出的文件已保存在：") + QDir::toNativeSeparators(path), MessFailure);
+        ShowMess(ReportTexts::kNoSpreadsheetProgram + ReportTexts::exportKeptAt(QDir::toNativeSeparators(path)), MessFailure);
     return path;
 }
 

@@ -13,7 +13,6 @@ class DataGrid;
 // names the file, which stays where it was written.
 namespace GridExport {
 
-inline const QString kNoSpreadsheetProgram = QStringLiteral("系统中的MS Excel软件没有安装或安装不正确！");
 
 QVector<SheetColumn> columnsOf(const DataGrid* grid);
 QString targetPath(const QString& sheetName);

@@ -1,6 +1,7 @@
 #include "reports/ui/GridPrintout.h"
 
 #include "platform/Clock.h"
+#include "reports/ReportTexts.h"
 #include "reports/engine/ReportItems.h"
 #include "reports/engine/ReportPreparer.h"
 
@@ -28,7 +29,7 @@ GridPrintout::GridPrintout(QVector<Column> columns, const RowSource& cells, QStr
 QString GridPrintout::footerOf(const QString& text)
 {
     if (text.trimmed() == QLatin1String("date"))
-        return QStringLiteral("打印日期：") + clockToday().toString(QStringLiteral("yyyy年MM月dd日"));
+        return ReportTexts::kPrintDate + clockToday().toString(QStringLiteral("yyyy年MM月dd日"));
     return text;
 }
 

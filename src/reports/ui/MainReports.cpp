@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "platform/Messages.h"
+#include "reports/ReportTexts.h"
 #include "reports/ui/GridExport.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFrmReportGl.h"
@@ -61,8 +62,7 @@ bool MainReports::prepareEngine(Entry entry)
         m_host.openAllDetails();
     QString reason;
     if (m_engine.loadTemplate(templateName(entry), &reason) == ReportEngine::Load::Unreadable) {
-        ShowMess(QStringLiteral("报表文件 %1 无法读取：%2").arg(ReportEngine::templatePath(templateName(entry)), reason),
-                 MessFailure);
+        ShowMess(ReportTexts::templateUnreadable(ReportEngine::templatePath(templateName(entry)), reason), MessFailure);
         return false;
     }
     m_archives.setDataSet(m_host.archiveList());

@@ -3,10 +3,11 @@
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "reports/ReportTexts.h"
+#include "reports/engine/ReportItems.h"
 #include "reports/ui/DataTree.h"
 #include "reports/ui/PropertyEditor.h"
 #include "reports/ui/ReportPreview.h"
-#include "reports/engine/ReportItems.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -248,7 +249,7 @@ bool ReportDesigner::save()
         return saveAs();
     QString reason;
     if (!m_document.save(&reason)) {
-        ShowMess(QStringLiteral("保存报表失败：") + reason, MessFailure);
+        ShowMess(ReportTexts::reportNotSaved(reason), MessFailure);
         return false;
     }
     return true;
@@ -264,7 +265,7 @@ bool ReportDesigner::saveAs()
         path += QStringLiteral(".fr3");
     QString reason;
     if (!m_document.saveAs(path, &reason)) {
-        ShowMess(QStringLiteral("保存报表失败：") + reason, MessFailure);
+        ShowMess(ReportTexts::reportNotSaved(reason), MessFailure);
         return false;
     }
     updateTitle();
@@ -280,7 +281,7 @@ void ReportDesigner::openFile()
         return;
     QString reason;
     if (!m_document.open(path, &reason)) {
-        ShowMess(QStringLiteral("打开报表失败：") + reason, MessFailure);
+        ShowMess(ReportTexts::reportNotOpened(reason), MessFailure);
         return;
     }
     m_selection = {};
@@ -310,7 +311,7 @@ bool ReportDesigner::mayDiscard()
 {
     if (!m_document.isModified())
         return true;
-    if (ShowMess(QStringLiteral("报表已修改，是否保存？"), MessQuestion) == MessYes)
+    if (ShowMess(ReportTexts::kSaveChangedReport, MessQuestion) == MessYes)
         return save();
     return true;
 }

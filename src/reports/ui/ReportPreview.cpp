@@ -2,12 +2,13 @@
 
 #include "platform/FileChooser.h"
 #include "platform/Messages.h"
-#include "reports/ui/PageThumbnails.h"
-#include "reports/ui/PageView.h"
-#include "reports/ui/ReportPrinting.h"
+#include "reports/ReportTexts.h"
 #include "reports/engine/PreparedReport.h"
 #include "reports/engine/ReportExport.h"
 #include "reports/engine/ReportPreparer.h"
+#include "reports/ui/PageThumbnails.h"
+#include "reports/ui/PageView.h"
+#include "reports/ui/ReportPrinting.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -271,7 +272,7 @@ void ReportPreview::exportAs(const QString& key)
     else
         done = ReportExport::toText(*m_report, path, &reason);
     if (!done)
-        ShowMess(QStringLiteral("导出失败：") + reason, MessFailure);
+        ShowMess(ReportTexts::exportFailed(reason), MessFailure);
 }
 
 bool ReportPreview::findNext(const QString& words)

@@ -409,3 +409,12 @@ TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
     EXPECT_EQ(seams.messages.texts(), QStringList({"此功能尚未提供"}));
     EXPECT_FALSE(child<QToolButton>("btnAdvanced")->isChecked());
 }
+
+TEST_F(ShellTest, AFailingClassificationTreeIsReportedAsTheDataRoutinesReportTheirs)
+{
+    data.connection().execute("drop table t_treecode");
+    showWindow();
+    ASSERT_FALSE(seams.messages.messages.empty());
+    EXPECT_EQ(seams.messages.messages[0].text, DataMessages::kOperationFailed);
+    EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
+}

@@ -1,4 +1,5 @@
 #include "db/DataSet.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ void fill(DataSet& set, const std::vector<std::tuple<QString, QString, std::opti
 
 QStringList column(const DataSet& set, int c)
 {
-    QStringList values;
-    for (int r = 0; r < set.recordCount(); ++r)
-        values << set.text(r, c);
-    return values;
+    return columnTexts(set, c);
 }
 
 }

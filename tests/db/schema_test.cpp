@@ -2,6 +2,7 @@
 #include "db/DataSet.h"
 #include "db/DbError.h"
 #include "platform/Passwords.h"
+#include "support/Rows.h"
 #include "support/TempProgram.h"
 
 #include <QCryptographicHash>
@@ -28,15 +29,7 @@ protected:
 
     void load(const QString& statement, DataSet& into) { db.load(statement, into); }
     int count(const QString& statement, const Params& params = {}) { return db.scalar(statement, params).toInt(); }
-    QStringList column(const QString& statement, int c = 0)
-    {
-        DataSet result;
-        load(statement, result);
-        QStringList values;
-        for (int r = 0; r < result.recordCount(); ++r)
-            values << result.text(r, c);
-        return values;
-    }
+    QStringList column(const QString& statement, int c = 0) { return columnTexts(db, statement, {}, c); }
     // Whether a statement runs; a refused one must leave no trace.
     bool accepted(const QString& statement, const Params& params)
     {

@@ -5,6 +5,7 @@
 #include "demo/DemoOperators.h"
 #include "demo/DemoText.h"
 #include "platform/Passwords.h"
+#include "support/Rows.h"
 #include "support/Scripted.h"
 
 #include <QCryptographicHash>
@@ -110,14 +111,7 @@ protected:
         return *m_results.back();
     }
 
-    QStringList column(const QString& statement)
-    {
-        const DataSet& set = rows(statement);
-        QStringList values;
-        for (int r = 0; r < set.recordCount(); ++r)
-            values << set.text(r, 0);
-        return values;
-    }
+    QStringList column(const QString& statement) { return columnTexts(rows(statement)); }
 
     int count(const QString& statement) { return static_cast<int>(m_connection.scalar(statement).toLongLong()); }
 

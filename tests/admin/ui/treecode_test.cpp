@@ -6,6 +6,8 @@
 #include "db/CodeTree.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
+#include "support/Rows.h"
+#include "support/ui/WindowTools.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
 
@@ -34,13 +36,6 @@ const QString kConnectionFailed = QStringLiteral("数据连接失败，请与作
 const QString kOperationFailed = QStringLiteral("操作失败，请检查数据连接... ");
 const QString kRootNotChosen = QStringLiteral("不能选择根节点！");
 const QString kLevelFull = QStringLiteral("这一级的分类编号已用到999，不能再增加分类！");
-
-// Types text key by key, as an input method delivers it (any character).
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 // Runs an action, after the event loop has taken over, each time a window of
 // type W is shown: the way to answer a modal window that a click opens.
@@ -149,15 +144,7 @@ private:
         data.connection().load(statement, result, {{"v", v}});
         return result.isEmpty() ? QStringLiteral("<none>") : result.text(0, 0);
     }
-    QStringList rows(const QString& statement)
-    {
-        DataSet result;
-        data.connection().load(statement, result);
-        QStringList list;
-        for (int row = 0; row < result.recordCount(); ++row)
-            list << result.text(row, 0);
-        return list;
-    }
+    QStringList rows(const QString& statement) { return columnTexts(data.connection(), statement); }
 };
 
 // The window, shown and active, with ways to reach its nodes and buttons.

@@ -7,7 +7,9 @@
 #include "db/DataSet.h"
 #include "db/Query.h"
 #include "support/Scripted.h"
+#include "support/Rows.h"
 #include "support/TempProgram.h"
+#include "support/ui/WindowTools.h"
 
 #include <QApplication>
 #include <QTest>
@@ -92,19 +94,8 @@ protected:
         return data.connection().scalar("select " + column + " from t_Files where F_ID = :id", {{"id", id}}).toString();
     }
     // The first column of every row, in order.
-    QStringList column(const QString& statement)
-    {
-        DataSet rows;
-        data.connection().load(statement, rows);
-        QStringList texts;
-        for (int row = 0; row < rows.recordCount(); ++row)
-            texts << rows.text(row, 0);
-        return texts;
-    }
-    void addCode(const QString& type, const QString& name)
-    {
-        data.connection().execute("insert into t_code(F_name,F_type) values(:name,:type)", {{"name", name}, {"type", type}});
-    }
+    QStringList column(const QString& statement) { return columnTexts(data.connection(), statement); }
+    void addCode(const QString& type, const QString& name) { ::addCode(data.connection(), type, name); }
 
     TempProgram program;
     ScriptedSeams seams;
@@ -113,39 +104,3 @@ protected:
     Query list;
 };
 
-// Runs an action on the next modal dialog of the given type once it is shown
-// (the caller then starts whatever opens it with exec()).
-template <typename Dialog>
-void whenModal(std::function<void(Dialog&)> action, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [action, triesLeft] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            action(*dialog);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<Dialog>(action, triesLeft - 1);
-        else
-            ADD_FAILURE() << "no modal dialog of the expected type appeared";
-    });
-}
-
-// Types text into a control key by key, as the keyboard (or an input method, for Chinese) delivers it.
-inline void typeText(QWidget* control, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(control, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Shows a window, makes it the active one and waits until it is.
-inline void showActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}

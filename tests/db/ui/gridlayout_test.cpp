@@ -5,6 +5,7 @@
 #include "platform/ui/DataGrid.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
+#include "support/ui/WindowTools.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ const QString kOperationFailed = QStringLiteral("操作失败，请检查数据�
 
 GridColumn column(const QString& field, const QString& title, int width = 80)
 {
-    GridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    return c;
+    return gridColumn(field, title, width);
 }
 
 QVector<GridColumn> designedColumns()

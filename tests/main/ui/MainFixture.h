@@ -6,7 +6,9 @@
 #include "main/ui/TFrmMain.h"
 #include "platform/ui/DataGrid.h"
 #include "support/Scripted.h"
+#include "support/Rows.h"
 #include "support/TempProgram.h"
+#include "support/ui/WindowTools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,10 +69,7 @@ protected:
             {{"code", row.code}, {"name", row.name}, {"type", row.classPath}, {"memo", row.memo}, {"place", row.place},
              {"dept", row.department}, {"emp", row.filedBy}, {"level", row.level}, {"mainID", ++m_mainID}});
     }
-    void addCode(const QString& type, const QString& name)
-    {
-        data.connection().execute("insert into t_code(F_name,F_type) values(:name,:type)", {{"name", name}, {"type", type}});
-    }
+    void addCode(const QString& type, const QString& name) { ::addCode(data.connection(), type, name); }
     void addClass(const QString& code, const QString& name, const QString& path)
     {
         data.connection().execute("insert into t_treecode(F_code,F_name,F_likecode,F_flag) values(:code,:name,:path,'type')",
@@ -95,16 +94,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    // Types text key by key, as a keyboard (or an input method's commit) would.
-    static void typeInto(QWidget* widget, const QString& text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(widget, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    static void typeInto(QWidget* widget, const QString& text) { typeText(widget, text); }
 
     // A key press as the keyboard gives it, and the commands it set off.
     static void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -1,6 +1,7 @@
 #include "db/DataSet.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DataGridFooter.h"
+#include "support/ui/WindowTools.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -49,11 +50,7 @@ void fillArchives(DataSet& set, int count)
 
 GridColumn column(const QString& field, const QString& title, int width = 80)
 {
-    GridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    return c;
+    return gridColumn(field, title, width);
 }
 
 QVariant null()

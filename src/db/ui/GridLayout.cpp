@@ -46,7 +46,7 @@ void applySortKeys(DataGrid* grid, const QString& keys)
 
 RowOrder rowOrder(const DataGrid* grid)
 {
-    const DataSet* rows = grid->dataSet();
+    const RowSet* rows = grid->dataSet();
     return {rows ? rows->sortKeys() : QString(), grid->sortMarks()};
 }
 
@@ -61,7 +61,7 @@ void restoreRowOrder(DataGrid* grid, const RowOrder& order)
 
 void titleClick(DataGrid* grid, int column)
 {
-    DataSet* rows = grid->dataSet();
+    RowSet* rows = grid->dataSet();
     const bool open = rows && rows->fieldCount() > 0;
     if (!open || column < 0 || column >= grid->gridColumnCount())
         return;

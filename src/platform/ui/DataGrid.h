@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QVector>
 
-class DataSet;
+class RowSet;
 
 enum class SortMark { None, Ascending, Descending };
 
@@ -21,8 +21,8 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    void setDataSet(DataSet* dataSet);
-    DataSet* dataSet() const;
+    void setDataSet(RowSet* dataSet);
+    RowSet* dataSet() const;
 
     // The designed columns of a grid, or the columns of a loaded layout. Until
     // columns are given, every field of the data set is a column under its name.

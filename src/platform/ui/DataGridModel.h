@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-class DataSet;
+class RowSet;
 
 // The table a data grid shows: one row per row of the data set in its
 // present order, one column per grid column. Cell text is made when the view
@@ -17,8 +17,8 @@ class DataGridModel : public QAbstractTableModel {
 public:
     explicit DataGridModel(QObject* parent = nullptr);
 
-    void setDataSet(DataSet* dataSet);
-    DataSet* dataSet() const { return m_dataSet; }
+    void setDataSet(RowSet* dataSet);
+    RowSet* dataSet() const { return m_dataSet; }
 
     // Columns given by a design or a layout. Until then every field of the
     // data set is shown under its own name.
@@ -58,7 +58,7 @@ private:
     void makeFooterTexts();
     QString footerTextOf(int column) const;
 
-    DataSet* m_dataSet = nullptr;
+    RowSet* m_dataSet = nullptr;
     QVector<GridColumn> m_columns;
     QVector<int> m_fieldOf; // data set field of each column, -1 when absent
     QStringList m_footerTexts;

@@ -7,11 +7,12 @@
 
 namespace {
 
-std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind)
+std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind, Connection::Role role)
 {
     switch (kind) {
     case EngineKind::SQLite:
-        return std::make_unique<SqliteEngine>();
+        return std::make_unique<SqliteEngine>(role == Connection::Role::Program ? SqliteEngine::FileChecking::InBackground
+                                                                                 : SqliteEngine::FileChecking::ByCaller);
     case EngineKind::PostgreSQL:
         break;
     }
@@ -20,7 +21,7 @@ std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind)
 
 }
 
-Connection::Connection(EngineKind engine) : m_engine(makeEngine(engine)) {}
+Connection::Connection(EngineKind engine, Role role) : m_engine(makeEngine(engine, role)) {}
 
 Connection::~Connection()
 {
@@ -109,14 +110,25 @@ QVariant Connection::scalar(const QString& statement, const Params& params)
     return rows.value(0, 0);
 }
 
-bool Connection::run(const QString& statement, DataSet& rows, int* changed, const Params& params)
+std::vector<quint32> Connection::keys(const QString& statement, const Params& params)
 {
-    QString translated;
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    return m_engine->keys(translated, params);
+}
+
+QString Connection::translateForEngine(const QString& statement) const
+{
     try {
-        translated = translate(statement);
+        return translate(statement);
     } catch (const DialectError& error) {
         throw DbError(QString::fromUtf8(error.what()), statement);
     }
+}
+
+bool Connection::run(const QString& statement, DataSet& rows, int* changed, const Params& params)
+{
+    const QString translated = translateForEngine(statement);
     ensureOpen();
     int columns = 0;
     const int count = m_engine->run(translated, params, &rows, &columns);

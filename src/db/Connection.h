@@ -20,7 +20,10 @@ class DataSet;
 // first write waits for the check, and a damaged file is never written to.
 class Connection {
 public:
-    explicit Connection(EngineKind engine = EngineKind::SQLite);
+    // A reader runs beside the program's own connection (on a worker thread):
+    // it leaves the check of the file to that connection and never writes.
+    enum class Role { Program, Reader };
+    explicit Connection(EngineKind engine = EngineKind::SQLite, Role role = Role::Program);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -39,6 +42,8 @@ public:
     const QString& databaseFile() const { return m_file; }
     EngineKind engineKind() const { return m_engine->kind(); }
     DatabaseEngine& engine() { return *m_engine; }
+    // Stops the statement running on this connection, from any thread.
+    void interrupt() { m_engine->interrupt(); }
 
     QString translate(const QString& statement) const;
 
@@ -46,6 +51,8 @@ public:
     int execute(const QString& statement, const Params& params = {});
     // Opens a result into the data set (replacing what it held).
     void load(const QString& statement, DataSet& into, const Params& params = {});
+    // The first column of every row, as row keys (a list's positions).
+    std::vector<quint32> keys(const QString& statement, const Params& params = {});
     // The first column of the first row; null when there is no row.
     QVariant scalar(const QString& statement, const Params& params = {});
     // Any statement: loads its rows when it yields some (returns true), or
@@ -66,6 +73,7 @@ public:
 
 private:
     void ensureOpen();
+    QString translateForEngine(const QString& statement) const;
     void endTransaction();
 
     std::unique_ptr<DatabaseEngine> m_engine;

@@ -60,6 +60,7 @@ public:
 
     // ---- footers ----
     double sum(int column) const override;
+    void valueWritten(int row, int column, const QVariant& value) override { setValue(row, column, value); }
 
     // Bytes held for the values and the order (capacity, not size).
     size_t memoryBytes() const;

@@ -71,6 +71,9 @@ public:
     // ---- footers ----
     virtual double sum(int column) const = 0;
 
+    // A value of a row was written to the database: the row shows it.
+    virtual void valueWritten(int row, int column, const QVariant& value) = 0;
+
 Q_SIGNALS:
     void reset();                     // loaded, cleared or reordered
     void currentRowChanged(int row);  // -1 when the rows became empty

@@ -55,6 +55,13 @@ void restoreRowOrder(DataGrid* grid, const RowOrder& order)
     if (!grid->dataSet() || order.keys.isEmpty())
         return;
     grid->dataSet()->sortBy(order.keys);
+    restoreSortMarks(grid, order);
+}
+
+void restoreSortMarks(DataGrid* grid, const RowOrder& order)
+{
+    if (order.keys.isEmpty())
+        return;
     for (int column = 0; column < qMin(grid->gridColumnCount(), int(order.marks.size())); ++column)
         grid->setSortMark(column, order.marks[column]);
 }

@@ -77,7 +77,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
       m_detail(new DetailArea(m_actions, this)),
       m_status(new MainStatusBar(this)),
       m_commands(data,
-                 ArchiveListView{m_archives, m_grid, [this] { queryArchiveList(); },
+                 ArchiveListView{m_archives, m_grid, [this](const ListLanding& landing) { queryArchiveList(landing); },
                                  [this](const QString& text) { setStatusPanelText(2, text); }},
                  this),
       m_reports(*this)
@@ -197,12 +197,14 @@ void TFrmMain::placeOnScreen()
 
 void TFrmMain::connectBrowsing()
 {
-    connect(&m_archives, &Query::opened, this, [this] { m_count->setText(countText(m_archives.recordCount())); });
-    connect(m_search, &SearchBar::searchRequested, this, &TFrmMain::queryArchiveList);
+    connect(&m_archives, &ArchiveList::opened, this, [this] { m_count->setText(countText(m_archives.recordCount())); });
+    connect(&m_archives, &ArchiveList::failed, this, [](const DbError& error) { DataMessages::report(error, DataMessages::kOpenFailed); });
+    const auto query = [this] { queryArchiveList(); };
+    connect(m_search, &SearchBar::searchRequested, this, query);
     connect(m_search, &SearchBar::navigationSwitchClicked, m_actions[QStringLiteral("ViewNavigation")], &QAction::trigger);
     connect(m_search, &SearchBar::advancedClicked, this, &TFrmMain::advancedSearchClicked);
-    connect(m_navigation, &NavigationPanel::classActivated, this, &TFrmMain::queryArchiveList);
-    connect(m_navigation, &NavigationPanel::itemChosen, this, &TFrmMain::queryArchiveList);
+    connect(m_navigation, &NavigationPanel::classActivated, this, query);
+    connect(m_navigation, &NavigationPanel::itemChosen, this, query);
     connect(m_navigation, &NavigationPanel::itemListRequested, this, &TFrmMain::fillItemList);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &TFrmMain::archiveDoubleClicked);
     connect(m_grid, &DataGrid::titleClicked, this, &TFrmMain::archiveTitleClicked);
@@ -358,7 +360,7 @@ void TFrmMain::sessionStarted()
 void TFrmMain::attachRowHandlers()
 {
     disconnect(m_rowHandler); // attached once, however often an operator logs in
-    m_rowHandler = connect(&m_archives, &DataSet::currentRowChanged, this,
+    m_rowHandler = connect(&m_archives, &RowSet::currentRowChanged, this,
                            [this](int row) { Q_EMIT currentArchiveChanged(ArchiveKey::ofRow(m_archives, row)); });
 }
 
@@ -381,15 +383,15 @@ ArchiveListFilter TFrmMain::currentFilter() const
     return filter;
 }
 
-void TFrmMain::queryArchiveList()
+void TFrmMain::queryArchiveList(const ListLanding& landing)
 {
     m_search->setAdvancedDown(false);
-    openArchiveList(ArchiveListStatement::build(currentFilter(), Session::current()));
+    openArchiveList(ArchiveListStatement::build(currentFilter(), Session::current()), landing);
 }
 
-void TFrmMain::openArchiveList(const QString& statement)
+void TFrmMain::openArchiveList(const QString& statement, const ListLanding& landing)
 {
-    m_data.open(statement, m_archives);
+    m_archives.open(statement, landing);
 }
 
 void TFrmMain::fillItemList()

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -148,8 +149,10 @@ void RecordEditor::save()
     case SaveOutcome::Result::Saved:
         break;
     }
-    m_list->reopenAt(locateColumn(), outcome.key);
-    listReopened();
+    m_list->reopenAt(locateColumn(), outcome.key, [editor = QPointer<RecordEditor>(this)] {
+        if (editor)
+            editor->listReopened();
+    });
     if (m_mode == Modify || !m_continuous->isChecked()) {
         accept();
         return;

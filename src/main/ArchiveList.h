@@ -1,0 +1,87 @@
+#pragma once
+
+#include "db/DbError.h"
+#include "db/EditedList.h"
+#include "db/KeyedRowSet.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class Connection;
+class ListWorker;
+
+// Where the list stands once its rows are in: on a row of a column's value,
+// or on a position (clamped to the rows), or where it stood.
+struct ListLanding {
+    QString sortKeys;      // the order of the rows ("f_name DESC,"); empty for the statement's
+    int row = -1;          // a position, or -1
+    QString locateField;   // a row of this field's value, when given
+    QVariant locateValue;
+};
+
+// The main window's archive list at any scale. Its statement runs on a worker
+// with a connection of its own: the first rows are shown as soon as they are
+// there, then the keys of all rows in order, with the count. The values of the
+// rows on screen are fetched by key on the window's connection. A new query
+// interrupts the one running.
+class ArchiveList : public KeyedRowSet {
+    Q_OBJECT
+public:
+    static constexpr int kFirstRows = 200;
+
+    explicit ArchiveList(Connection& connection, QObject* parent = nullptr);
+    ~ArchiveList() override;
+
+    // Runs a statement on t_Files ("select * from t_Files … order by …").
+    void open(const QString& statement, const ListLanding& landing = {});
+    // The same statement again, in its own order, standing on the same archive
+    // while it is still listed.
+    void reopen();
+    void close();
+    bool isActive() const { return m_active; }
+    const QString& statement() const { return m_statement; }
+    // Waits until every result of the queries started is in (benchmarks, tools).
+    bool waitUntilOpened(int timeoutMs);
+
+    // ---- RowSet ----
+    bool locate(const QString& fieldName, const QVariant& value) override;
+    void sortBy(const QString& keys) override;
+    double sum(int column) const override;
+    void valueWritten(int row, int column, const QVariant& value) override;
+
+Q_SIGNALS:
+    // All rows of the statement are known, with their count.
+    void opened();
+    // The statement failed (the list is closed then).
+    void failed(const DbError& error);
+
+private:
+    void showFirstRows(std::shared_ptr<DataSet> rows, const QString& sortKeys);
+    void showAllRows(std::vector<Key> keys, const QString& sortKeys, const ListLanding& landing);
+    void fail(const DbError& error);
+    void fetch(const std::vector<Key>& keys, DataSet& into);
+    ListWorker& worker();
+
+    Connection& m_connection;
+    std::unique_ptr<ListWorker> m_worker;
+    QString m_statement;
+    bool m_active = false;
+    mutable QHash<int, double> m_sums;
+};
+
+// The archive list as the archive editor works on it.
+class ArchiveEditedList : public EditedList {
+public:
+    explicit ArchiveEditedList(ArchiveList& list) : m_list(list) {}
+
+    bool isEmpty() const override { return m_list.isEmpty(); }
+    int count() const override { return m_list.recordCount(); }
+    Record current(const RecordTable& table) const override;
+    void move(Step step) override;
+    void reopenAt(const QString& column, const QVariant& value, std::function<void()> done) override;
+
+private:
+    ArchiveList& m_list;
+};

@@ -74,12 +74,20 @@ public:
         return ids.take();
     }
 
-    // Every archive whose value is text: all archives but those in the partial index.
+    // Every archive whose value is text: all archives but those in the partial
+    // index. Without gaps in F_ID, all archives are the range of F_ID.
     std::vector<qint64> textRows()
     {
-        IdCollector ids = archiveIdCollector(m_db);
-        RawStatement all(m_db, "SELECT F_ID FROM t_Files");
-        collectIds(all, ids, m_cancel);
+        const ArchiveIdRange range = archiveIdRange(m_db);
+        IdCollector ids(range.first, range.last);
+        RawStatement count(m_db, "SELECT count(*) FROM t_Files");
+        count.step();
+        if (count.integer(0) == range.last - range.first + 1) {
+            ids.addRange(range.first, range.last);
+        } else {
+            RawStatement all(m_db, "SELECT F_ID FROM t_Files");
+            collectIds(all, ids, m_cancel);
+        }
         RawStatement others(m_db, "SELECT F_ID FROM t_Files WHERE typeof(" + s(m_column) + ") <> 'text'");
         collectIds(others, ids, m_cancel, Collect::Remove);
         return ids.take();

@@ -177,7 +177,7 @@ public:
     Filler(sqlite3* db, const Progress& progress, const CancelFlag* cancel)
         : m_db(db), m_progress(progress), m_cancel(cancel)
     {
-        RawStatement rows(m_db, "SELECT count(*), max(F_ID) FROM t_Files");
+        RawStatement rows(m_db, "SELECT (SELECT count(*) FROM t_Files), (SELECT max(F_ID) FROM t_Files)");
         rows.step();
         m_rows = rows.integer(0);
         m_last = rows.integer(1);
@@ -200,24 +200,22 @@ private:
         RawStatement stepEnd(m_db, "SELECT F_ID FROM t_Files WHERE F_ID > ?1 ORDER BY F_ID LIMIT 1 OFFSET "
                                        + std::to_string(kRowsPerStep - 1));
         qint64 after = std::numeric_limits<qint64>::min();
-        qint64 left = m_rows;
-        while (left > 0) {
+        qint64 passed = 0; // rows of t_Files behind this column's pass
+        while (passed < m_rows) {
             throwIfCancelled(m_cancel);
             stepEnd.bind(1, after);
-            const qint64 end = stepEnd.step() ? stepEnd.integer(0) : m_last;
+            const bool full = stepEnd.step();
+            const qint64 end = full ? stepEnd.integer(0) : m_last;
             stepEnd.reset();
             insert.bind(1, after).bind(2, end);
             insert.run();
             insert.reset();
-            const qint64 done = std::min<qint64>(left, kRowsPerStep);
-            left -= done;
-            m_done += done;
+            const qint64 rows = full ? kRowsPerStep : m_rows - passed;
+            passed += rows;
+            m_done += rows;
             report();
-            if (end == m_last)
-                break;
             after = end;
         }
-        m_done += left;
     }
 
     void report()

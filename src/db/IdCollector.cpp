@@ -42,6 +42,26 @@ void IdCollector::add(qint64 id)
     }
 }
 
+void IdCollector::addRange(qint64 first, qint64 last)
+{
+    if (first > last)
+        return;
+    if (!inBitmap(first) || !inBitmap(last)) {
+        for (qint64 id = first; id <= last; ++id)
+            add(id);
+        return;
+    }
+    const auto from = static_cast<uint64_t>(first - m_first), to = static_cast<uint64_t>(last - m_first);
+    for (uint64_t word = from >> 6; word <= to >> 6; ++word) {
+        uint64_t bits = ~uint64_t(0);
+        if (word == from >> 6)
+            bits &= ~uint64_t(0) << (from & 63);
+        if (word == to >> 6)
+            bits &= ~uint64_t(0) >> (63 - (to & 63));
+        m_bits[word] |= bits;
+    }
+}
+
 void IdCollector::remove(qint64 id)
 {
     if (inBitmap(id)) {
@@ -80,13 +100,20 @@ std::vector<qint64> IdCollector::take()
     return all;
 }
 
-IdCollector archiveIdCollector(sqlite3* db)
+ArchiveIdRange archiveIdRange(sqlite3* db)
 {
-    RawStatement range(db, "SELECT min(F_ID), max(F_ID) FROM t_Files");
+    // Each aggregate on its own, so that each reads one end of the table.
+    RawStatement range(db, "SELECT (SELECT min(F_ID) FROM t_Files), (SELECT max(F_ID) FROM t_Files)");
     range.step();
     if (range.isNull(0))
-        return IdCollector(1, 0);
-    return IdCollector(range.integer(0), range.integer(1));
+        return {};
+    return {range.integer(0), range.integer(1)};
+}
+
+IdCollector archiveIdCollector(sqlite3* db)
+{
+    const ArchiveIdRange range = archiveIdRange(db);
+    return IdCollector(range.first, range.last);
 }
 
 void collectIds(RawStatement& rows, IdCollector& ids, const CancelFlag* cancel, Collect how)

@@ -24,6 +24,8 @@ public:
     IdCollector(qint64 first, qint64 last);
 
     void add(qint64 id);
+    // Adds first..last, all of which must lie in the range given at the start.
+    void addRange(qint64 first, qint64 last);
     // Takes an id out again; valid after all adds.
     void remove(qint64 id);
     // The ids added and not removed, ascending; the collector is empty afterwards.
@@ -39,6 +41,13 @@ private:
     size_t m_compactedSize = 0;
     std::vector<qint64> m_removed;
 };
+
+// The range of F_ID in t_Files (last < first when there is no archive).
+struct ArchiveIdRange {
+    qint64 first = 1;
+    qint64 last = 0;
+};
+ArchiveIdRange archiveIdRange(sqlite3* db);
 
 // A collector over the range of F_ID in t_Files.
 IdCollector archiveIdCollector(sqlite3* db);

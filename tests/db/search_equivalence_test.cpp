@@ -348,6 +348,21 @@ TEST(SearchIds, TheCollectorGivesEachIdOnceInOrder)
     near.remove(1000);
     EXPECT_EQ(near.take(), Ids({5, 10, 150, 200}));
 
+    IdCollector ranges(100, 400);
+    ranges.addRange(120, 127);
+    ranges.addRange(190, 320);
+    ranges.addRange(399, 400);
+    ranges.remove(200);
+    Ids expected;
+    for (qint64 id = 120; id <= 127; ++id)
+        expected.push_back(id);
+    for (qint64 id = 190; id <= 320; ++id) {
+        if (id != 200)
+            expected.push_back(id);
+    }
+    expected.insert(expected.end(), {399, 400});
+    EXPECT_EQ(ranges.take(), expected);
+
     IdCollector far(0, IdCollector::kMaxBitmapIds + 1);
     for (const qint64 id : {9, 3, 9, 1, 3})
         far.add(id);

@@ -11,8 +11,6 @@ namespace ArchiveSearch {
 
 namespace {
 
-constexpr int kRowsBetweenChecks = 1024;
-
 std::string s(const char* text)
 {
     return std::string(text);
@@ -97,15 +95,11 @@ public:
     std::vector<qint64> byPhrase(std::string_view folded)
     {
         const std::string phrase = quotedForMatch(folded);
-        RawStatement match(m_db, "SELECT rowid FROM " + s(m_table) + " WHERE " + m_table + " MATCH ?1 ORDER BY rowid");
+        RawStatement match(m_db, "SELECT rowid FROM " + s(m_table) + " WHERE " + m_table + " MATCH ?1");
         match.bind(1, phrase);
-        std::vector<qint64> ids;
-        int sinceCheck = 0;
-        while (match.step()) {
-            ids.push_back(match.integer(0));
-            checkEvery(sinceCheck);
-        }
-        return ids;
+        IdCollector ids = archiveIdCollector(m_db);
+        collectIds(match, ids, m_cancel);
+        return ids.take();
     }
 
     // The archives holding a trigram that begins with the text: with the end
@@ -136,14 +130,6 @@ public:
     }
 
 private:
-    void checkEvery(int& sinceCheck)
-    {
-        if (++sinceCheck == kRowsBetweenChecks) {
-            sinceCheck = 0;
-            throwIfCancelled(m_cancel);
-        }
-    }
-
     sqlite3* m_db;
     const char* m_column;
     const char* m_table;

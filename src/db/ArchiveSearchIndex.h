@@ -53,8 +53,8 @@ bool isCurrent(sqlite3* db);
 // Makes the index when it is missing or differs from the definitions: in one
 // transaction that takes the place of whatever was there, reporting progress
 // between steps (the callback must not use the connection). A cancel (the
-// flag, or sqlite3_interrupt) rolls everything back and leaves the database
-// as it was. Failures throw DbError, after the same rollback. Inside a
+// flag, read between rows; sqlite3_interrupt alone is not seen between two
+// statements) rolls everything back and leaves the database as it was. Failures throw DbError, after the same rollback. Inside a
 // transaction of the caller's, the build joins it, and a cancel rolls back
 // the caller's work too.
 Outcome ensure(Connection& connection, const Progress& progress = {}, const CancelFlag* cancel = nullptr);

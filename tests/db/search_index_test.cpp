@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -224,6 +226,17 @@ TEST(SearchIndex, ACancelledBuildLeavesTheDatabaseAsItWas)
 
     CancelFlag cancelled(true);
     EXPECT_EQ(ArchiveSearchIndex::ensure(connection, {}, &cancelled), ArchiveSearchIndex::Outcome::Cancelled);
+    EXPECT_EQ(schemaOf(connection), before);
+
+    // From another thread, most likely while a statement runs.
+    CancelFlag later(false);
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        later = true;
+    });
+    EXPECT_EQ(ArchiveSearchIndex::ensure(connection, {}, &later), ArchiveSearchIndex::Outcome::Cancelled);
+    canceller.join();
+    EXPECT_FALSE(connection.inTransaction());
     EXPECT_EQ(schemaOf(connection), before);
 
     connection.execute(QStringLiteral("insert into t_Files (F_name) values ('written after the cancel')"));

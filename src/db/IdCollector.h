@@ -24,7 +24,7 @@ public:
     IdCollector(qint64 first, qint64 last);
 
     void add(qint64 id);
-    // Adds first..last, all of which must lie in the range given at the start.
+    // Adds every id from first to last (at once within the bitmap's range).
     void addRange(qint64 first, qint64 last);
     // Takes an id out again; valid after all adds.
     void remove(qint64 id);

@@ -229,6 +229,55 @@ CREATE INDEX ix_Grid_order ON cfg_Grid (F_name, F_Order);
 CREATE INDEX ix_Grid_field ON cfg_Grid (F_name, F_FieldName);
 CREATE INDEX ix_import_table ON cfg_import (F_tablename);
 
+-- Full-text index of the archive texts that the "contains" searches read
+-- (F_code, F_name, F_memo1), one FTS5 table of trigrams per column. An
+-- archive whose value is text is indexed as lower(substr(value, 1)) followed
+-- by two characters U+0001: lower() folds ASCII letters only, as like does
+-- (the tokenizer folds nothing: case_sensitive 1); substr(value, 1) ends at a
+-- NUL character, where like stops reading; the two end marks make every
+-- character of a value begin a trigram, so that the trigrams beginning with a
+-- 1- or 2-character piece, listed by the vocabulary tables, find it. The
+-- partial indexes list the archives whose value is not text (null or blob,
+-- which like never matches). The triggers keep the index current for every
+-- client. The FTS tables keep their own copy of the indexed text, so that a
+-- row is removed by its rowid alone; each trigger removes the rows of the new
+-- F_ID too before it writes them, so that an archive replaced without its
+-- delete trigger (INSERT OR REPLACE, recursive triggers off) leaves nothing.
+CREATE VIRTUAL TABLE fts_Files_code USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_code_terms USING fts5vocab(fts_Files_code, 'instance');
+CREATE INDEX ix_Files_code_nontext ON t_Files (F_ID) WHERE typeof(F_code) <> 'text';
+CREATE VIRTUAL TABLE fts_Files_name USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_name_terms USING fts5vocab(fts_Files_name, 'instance');
+CREATE INDEX ix_Files_name_nontext ON t_Files (F_ID) WHERE typeof(F_name) <> 'text';
+CREATE VIRTUAL TABLE fts_Files_memo1 USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_memo1_terms USING fts5vocab(fts_Files_memo1, 'instance');
+CREATE INDEX ix_Files_memo1_nontext ON t_Files (F_ID) WHERE typeof(F_memo1) <> 'text';
+CREATE TRIGGER tr_Files_fts_insert AFTER INSERT ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    DELETE FROM fts_Files_name WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_delete AFTER DELETE ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID);
+END;
+CREATE TRIGGER tr_Files_fts_code AFTER UPDATE OF F_ID, F_code ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_name AFTER UPDATE OF F_ID, F_name ON t_Files BEGIN
+    DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_memo1 AFTER UPDATE OF F_ID, F_memo1 ON t_Files BEGIN
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+END;
+
 -- The single company row; every value empty until the company window fills it.
 INSERT INTO SysInfo (F_Code) VALUES ('');
 

@@ -61,7 +61,7 @@ public:
             m_pending = nullptr;
             ++m_generation;
         }
-        interruptRunning();
+        stopRunning();
         m_wake.notify_all();
         m_thread->wait();
         delete m_thread;
@@ -74,7 +74,7 @@ public:
             m_pending = std::move(job);
             ++m_generation;
         }
-        interruptRunning();
+        stopRunning();
         m_wake.notify_all();
     }
 
@@ -85,7 +85,7 @@ public:
             m_pending = nullptr;
             ++m_generation;
         }
-        interruptRunning();
+        stopRunning();
     }
 
     bool waitIdle(int timeoutMs) override
@@ -107,14 +107,19 @@ public:
 private:
     class ThreadRun : public Run {
     public:
-        ThreadRun(ThreadedWorker& worker, quint64 generation) : m_worker(worker), m_generation(generation) {}
+        ThreadRun(ThreadedWorker& worker, quint64 generation, const CancelFlag& flag)
+            : m_worker(worker), m_generation(generation), m_flag(flag)
+        {
+        }
         Connection& connection() override { return m_worker.m_connection->get(); }
         bool cancelled() const override { return m_worker.m_generation.load() != m_generation; }
+        const CancelFlag* cancelFlag() const override { return &m_flag; }
         void deliver(std::function<void()> result) override { m_worker.post(m_generation, std::move(result)); }
 
     private:
         ThreadedWorker& m_worker;
         quint64 m_generation;
+        const CancelFlag& m_flag;
     };
 
     void loop()
@@ -131,12 +136,14 @@ private:
                 m_pending = nullptr;
                 generation = m_generation;
                 m_running = true;
+                m_runningCancel = std::make_shared<CancelFlag>(false);
             }
-            ThreadRun run(*this, generation);
+            ThreadRun run(*this, generation, *m_runningCancel);
             try {
                 job(run);
             } catch (const DbError&) {
                 // An interrupted or failed job delivers nothing; the next one starts afresh.
+            } catch (const OperationCancelled&) {
             }
             std::lock_guard lock(m_mutex);
             m_running = false;
@@ -146,10 +153,15 @@ private:
         m_connection.reset();
     }
 
-    void interruptRunning()
+    // The running job sees its flag between rows, and a running step stops at once.
+    void stopRunning()
     {
         std::lock_guard lock(m_mutex);
-        if (m_running && m_connection)
+        if (!m_running)
+            return;
+        if (m_runningCancel)
+            m_runningCancel->store(true);
+        if (m_connection)
             m_connection->interrupt();
     }
 
@@ -178,6 +190,7 @@ private:
     Job m_pending;
     std::atomic<quint64> m_generation = 0;
     bool m_running = false;
+    std::shared_ptr<CancelFlag> m_runningCancel;
     bool m_stopping = false;
     int m_undelivered = 0;
 };
@@ -192,6 +205,7 @@ public:
         try {
             job(run);
         } catch (const DbError&) {
+        } catch (const OperationCancelled&) {
         }
     }
     void cancel() override { ++m_generation; }
@@ -203,6 +217,7 @@ private:
         InlineRun(InlineWorker& worker, quint64 generation) : m_worker(worker), m_generation(generation) {}
         Connection& connection() override { return m_worker.m_connection.get(); }
         bool cancelled() const override { return m_worker.m_generation != m_generation; }
+        const CancelFlag* cancelFlag() const override { return nullptr; }
         void deliver(std::function<void()> result) override
         {
             if (!cancelled())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Cancellation.h"
 #include "platform/Seam.h"
 
 #include <QObject>
@@ -26,6 +27,8 @@ public:
         virtual ~Run() = default;
         virtual Connection& connection() = 0;
         virtual bool cancelled() const = 0;
+        // Set once the job is dropped, for work that reads it between rows.
+        virtual const CancelFlag* cancelFlag() const = 0;
         virtual void deliver(std::function<void()> result) = 0;
     };
     using Job = std::function<void(Run&)>;

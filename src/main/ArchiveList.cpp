@@ -5,6 +5,7 @@
 #include "db/ListStatements.h"
 #include "db/ListWorker.h"
 #include "db/SqlText.h"
+#include "main/ArchiveListStatement.h"
 
 #include <QStringList>
 
@@ -27,23 +28,46 @@ ListWorker& ArchiveList::worker()
     return *m_worker;
 }
 
+void ArchiveList::open(const ArchiveListQuery& query, const ListLanding& landing)
+{
+    start(ArchiveListStatement::build(query.filter, query.restriction), query, landing);
+}
+
 void ArchiveList::open(const QString& statement, const ListLanding& landing)
 {
+    start(statement, std::nullopt, landing);
+}
+
+void ArchiveList::start(const QString& statement, std::optional<ArchiveListQuery> query, const ListLanding& landing)
+{
     m_statement = statement;
+    m_query = std::move(query);
     m_active = true;
     m_sums.clear();
+    worker().start(m_query ? setsJob(*m_query, statement, landing) : statementJob(statement, landing));
+}
+
+// The first rows of the statement as they come, while the rest is found.
+void ArchiveList::deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys)
+{
+    auto firstRows = std::make_shared<DataSet>();
+    run.connection().load(ListStatements::firstRows(orderedStatement, kFirstRows), *firstRows);
+    run.deliver([this, firstRows, sortKeys] { showFirstRows(firstRows, sortKeys); });
+}
+
+ArchiveList::Job ArchiveList::statementJob(const QString& statement, const ListLanding& landing)
+{
     const QString ordered = ListStatements::orderedBy(statement, landing.sortKeys, kKey);
-    const QString keys = ListStatements::keysOnly(ordered, kKey);
-    const QString first = ListStatements::firstRows(ordered, kFirstRows);
-    worker().start([this, ordered, keys, first, landing](ListWorker::Run& run) {
+    return [this, ordered, landing](ListWorker::Run& run) {
         try {
-            auto firstRows = std::make_shared<DataSet>();
-            run.connection().load(first, *firstRows);
-            run.deliver([this, firstRows, landing] { showFirstRows(firstRows, landing.sortKeys); });
+            deliverFirstRows(run, ordered, landing.sortKeys);
             if (run.cancelled())
                 return;
-            std::vector<Key> all = keys.isEmpty() ? std::vector<Key>() : run.connection().keys(keys);
-            if (keys.isEmpty()) {
+            const QString keys = ListStatements::keysOnly(ordered, kKey);
+            std::vector<Key> all;
+            if (!keys.isEmpty()) {
+                all = run.connection().keys(keys);
+            } else {
                 // A statement of another shape: its rows are read whole.
                 DataSet rows;
                 run.connection().load(ordered, rows);
@@ -56,12 +80,54 @@ void ArchiveList::open(const QString& statement, const ListLanding& landing)
             if (!run.cancelled())
                 run.deliver([this, error] { fail(error); });
         }
-    });
+    };
+}
+
+ArchiveList::Job ArchiveList::setsJob(const ArchiveListQuery& query, const QString& statement, const ListLanding& landing)
+{
+    const QString ordered = ListStatements::orderedBy(statement, landing.sortKeys, kKey);
+    const QVector<Field> fields = archiveFields();
+    return [this, query, ordered, landing, fields, planner = m_keys](ListWorker::Run& run) {
+        try {
+            // Before the order of all archives is read (at the first query), the
+            // statement itself gives the first rows at once.
+            const bool firstShown = !planner->hasOrder(run.connection(), landing.sortKeys);
+            if (firstShown)
+                deliverFirstRows(run, ordered, landing.sortKeys);
+            const auto first = [&](const ArchiveListKeys::Keys& keys) {
+                if (!firstShown)
+                    run.deliver([this, fields, keys, landing] { setRows(fields, keys, landing.sortKeys); });
+            };
+            std::vector<Key> all = planner->find(run.connection(), query, landing.sortKeys, run.cancelFlag(), first, kFirstRows);
+            run.deliver([this, all = std::move(all), landing]() mutable { showAllRows(std::move(all), landing.sortKeys, landing); });
+        } catch (const DbError& error) {
+            if (!run.cancelled())
+                run.deliver([this, error] { fail(error); });
+        }
+    };
+}
+
+const QVector<Field>& ArchiveList::archiveFields()
+{
+    if (m_fields.isEmpty()) {
+        DataSet empty;
+        try {
+            m_connection.load(QStringLiteral("select * from t_Files where (1<>1)"), empty);
+        } catch (const DbError&) {
+        }
+        m_fields = empty.fields();
+    }
+    return m_fields;
 }
 
 void ArchiveList::reopen()
 {
-    open(QString(m_statement));
+    start(QString(m_statement), m_query, {});
+}
+
+void ArchiveList::reopenAt(const QString& fieldName, const QVariant& value)
+{
+    start(QString(m_statement), m_query, {{}, -1, fieldName, value});
 }
 
 void ArchiveList::close()
@@ -147,7 +213,7 @@ void ArchiveList::sortBy(const QString& keys)
 {
     if (!m_active)
         return;
-    open(QString(m_statement), {keys, currentRow(), {}, {}});
+    start(QString(m_statement), m_query, {keys, currentRow(), {}, {}});
 }
 
 double ArchiveList::sum(int column) const
@@ -204,5 +270,5 @@ void ArchiveEditedList::reopenAt(const QString& column, const QVariant& value, s
         QObject::disconnect(*opened);
         QObject::disconnect(*failed);
     });
-    m_list.open(QString(m_list.statement()), {{}, -1, column, value});
+    m_list.reopenAt(column, value);
 }

@@ -3,14 +3,16 @@
 #include "db/DbError.h"
 #include "db/EditedList.h"
 #include "db/KeyedRowSet.h"
+#include "db/ListWorker.h"
+#include "main/ArchiveListKeys.h"
 
 #include <QHash>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Connection;
-class ListWorker;
 
 // Where the list stands once its rows are in: on a row of a column's value,
 // or on a position (clamped to the rows), or where it stood.
@@ -34,11 +36,18 @@ public:
     explicit ArchiveList(Connection& connection, QObject* parent = nullptr);
     ~ArchiveList() override;
 
-    // Runs a statement on t_Files ("select * from t_Files … order by …").
+    // Shows the archives of the operator's filter: its statement
+    // (ArchiveListStatement) names them; they are found as sets through the
+    // indexes, a keystroke of a search recomputing only the search.
+    void open(const ArchiveListQuery& query, const ListLanding& landing = {});
+    // Runs any statement on t_Files ("select * from t_Files … order by …"),
+    // such as the advanced search's.
     void open(const QString& statement, const ListLanding& landing = {});
     // The same statement again, in its own order, standing on the same archive
     // while it is still listed.
     void reopen();
+    // The same again, standing on the row whose field holds the value.
+    void reopenAt(const QString& fieldName, const QVariant& value);
     void close();
     bool isActive() const { return m_active; }
     const QString& statement() const { return m_statement; }
@@ -58,6 +67,12 @@ Q_SIGNALS:
     void failed(const DbError& error);
 
 private:
+    using Job = std::function<void(ListWorker::Run&)>;
+    void start(const QString& statement, std::optional<ArchiveListQuery> query, const ListLanding& landing);
+    Job statementJob(const QString& statement, const ListLanding& landing);
+    Job setsJob(const ArchiveListQuery& query, const QString& statement, const ListLanding& landing);
+    void deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys);
+    const QVector<Field>& archiveFields();
     void showFirstRows(std::shared_ptr<DataSet> rows, const QString& sortKeys);
     void showAllRows(std::vector<Key> keys, const QString& sortKeys, const ListLanding& landing);
     void fail(const DbError& error);
@@ -67,6 +82,9 @@ private:
     Connection& m_connection;
     std::unique_ptr<ListWorker> m_worker;
     QString m_statement;
+    std::optional<ArchiveListQuery> m_query;
+    std::shared_ptr<ArchiveListKeys> m_keys = std::make_shared<ArchiveListKeys>();
+    QVector<Field> m_fields;
     bool m_active = false;
     mutable QHash<int, double> m_sums;
 };

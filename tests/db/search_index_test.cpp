@@ -1,7 +1,7 @@
 // The full-text index of the archive texts: made with a new database, built
 // for a database of an earlier version in one transaction, kept current by
 // its triggers for any client, and sound after a kill -9 at any moment.
-#include "SearchIndexCheck.h"
+#include "support/SearchIndexCheck.h"
 
 #include "db/ArchiveSearch.h"
 #include "db/Connection.h"

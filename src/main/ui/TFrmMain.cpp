@@ -386,7 +386,7 @@ ArchiveListFilter TFrmMain::currentFilter() const
 void TFrmMain::queryArchiveList(const ListLanding& landing)
 {
     m_search->setAdvancedDown(false);
-    openArchiveList(ArchiveListStatement::build(currentFilter(), Session::current()), landing);
+    m_archives.open(ArchiveListQuery{currentFilter(), Session::current()}, landing);
 }
 
 void TFrmMain::openArchiveList(const QString& statement, const ListLanding& landing)

@@ -3,7 +3,7 @@
 // texts and values holding wildcards, quotes, backslashes and characters
 // outside the Basic Multilingual Plane; and so do its combinations with the
 // class, item and department filters.
-#include "SearchIndexCheck.h"
+#include "support/SearchIndexCheck.h"
 
 #include "admin/Session.h"
 #include "archive/ArchiveFilterSets.h"

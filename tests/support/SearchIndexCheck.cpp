@@ -1,4 +1,4 @@
-#include "SearchIndexCheck.h"
+#include "support/SearchIndexCheck.h"
 
 #include "db/Connection.h"
 #include "db/DataSet.h"

@@ -37,7 +37,7 @@ public:
     int rowOfKey(Key key) const;
     const QString& keyField() const { return m_keyField; }
     // Bytes held for the keys and the pages kept.
-    size_t memoryBytes() const;
+    virtual size_t memoryBytes() const;
 
     // ---- RowSet ----
     const QVector<Field>& fields() const override { return m_fields; }

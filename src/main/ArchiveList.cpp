@@ -17,6 +17,11 @@ void ArchiveList::open(const ArchiveListQuery& query, const ListLanding& landing
     open(m_queryStatement, landing);
 }
 
+size_t ArchiveList::memoryBytes() const
+{
+    return StatementList::memoryBytes() + m_keys->memoryBytes();
+}
+
 QString ArchiveList::pageStatement(const QString& keyList) const
 {
     // The archives as they are, whether they still meet the statement or not.

@@ -19,6 +19,10 @@ public:
     void open(const ArchiveListQuery& query, const ListLanding& landing = {});
     using StatementList::open;
 
+    // Bytes held for the rows and for finding them (the order of all archives
+    // and the filters' sets, kept on the worker); read while no query runs.
+    size_t memoryBytes() const override;
+
 protected:
     Job findRows(const QString& statement, const ListLanding& landing) override;
     QString pageStatement(const QString& keyList) const override;

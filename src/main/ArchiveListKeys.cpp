@@ -34,6 +34,14 @@ qint64 dataVersion(Connection& connection)
     return version.step() ? version.integer(0) : -1;
 }
 
+std::vector<uint64_t> bitsOf(const std::vector<qint64>& ids)
+{
+    std::vector<uint64_t> bits(ids.empty() ? 0 : static_cast<size_t>(ids.back() / 64 + 1), 0);
+    for (const qint64 id : ids)
+        bits[static_cast<size_t>(id / 64)] |= uint64_t(1) << (id % 64);
+    return bits;
+}
+
 template <typename Map>
 void keepAtMost(Map& map, int count, const QString& newest)
 {
@@ -66,6 +74,16 @@ QString ArchiveListKeys::orderStatement(const QString& sortKeys)
     return QStringLiteral("select F_ID from t_Files order by ") + keys.join(QLatin1Char(','));
 }
 
+size_t ArchiveListKeys::memoryBytes() const
+{
+    size_t bytes = 0;
+    for (const Keys& order : m_orders)
+        bytes += order.capacity() * sizeof(quint32);
+    for (const Bits& set : m_sets)
+        bytes += set.capacity() * sizeof(uint64_t);
+    return bytes;
+}
+
 void ArchiveListKeys::forgetIfChanged(Connection& connection)
 {
     const qint64 version = dataVersion(connection);
@@ -95,21 +113,21 @@ const ArchiveListKeys::Keys& ArchiveListKeys::order(Connection& connection, cons
     return m_orders[sortKeys];
 }
 
-const ArchiveListKeys::Ids& ArchiveListKeys::cachedSet(const QString& name, const std::function<Ids()>& compute)
+const ArchiveListKeys::Bits& ArchiveListKeys::cachedSet(const QString& name, const std::function<Ids()>& compute)
 {
     if (!m_sets.contains(name)) {
-        m_sets.insert(name, compute());
+        m_sets.insert(name, bitsOf(compute()));
         keepAtMost(m_sets, kSetsKept, name);
     }
     return m_sets[name];
 }
 
 // The archives that meet every filter; nothing when no filter applies.
-std::optional<ArchiveListKeys::Ids> ArchiveListKeys::filterSet(Connection& connection, const ArchiveListQuery& query,
-                                                               const CancelFlag* cancel)
+std::optional<ArchiveListKeys::Bits> ArchiveListKeys::filterSet(Connection& connection, const ArchiveListQuery& query,
+                                                                const CancelFlag* cancel)
 {
-    std::vector<const Ids*> sets;
-    Ids search;
+    std::vector<const Bits*> sets;
+    Bits search;
     const ArchiveListFilter& filter = query.filter;
     const QString restriction = query.restriction.departmentFragment();
     if (!restriction.isEmpty())
@@ -125,15 +143,17 @@ std::optional<ArchiveListKeys::Ids> ArchiveListKeys::filterSet(Connection& conne
         }));
     }
     if (const auto column = textColumn(filter.searchField)) {
-        search = ArchiveSearch::idsContaining(connection, *column, filter.searchValue.trimmed(), cancel);
+        search = bitsOf(ArchiveSearch::idsContaining(connection, *column, filter.searchValue.trimmed(), cancel));
         sets.push_back(&search);
     }
     if (sets.empty())
         return std::nullopt;
-    std::sort(sets.begin(), sets.end(), [](const Ids* a, const Ids* b) { return a->size() < b->size(); });
-    Ids all = *sets.front();
-    for (size_t i = 1; i < sets.size() && !all.empty(); ++i)
-        all = ArchiveFilterSets::intersection(all, *sets[i]);
+    Bits all = *sets.front();
+    for (size_t i = 1; i < sets.size(); ++i) {
+        all.resize(std::min(all.size(), sets[i]->size()));
+        for (size_t word = 0; word < all.size(); ++word)
+            all[word] &= (*sets[i])[word];
+    }
     return all;
 }
 
@@ -142,21 +162,17 @@ ArchiveListKeys::Keys ArchiveListKeys::find(Connection& connection, const Archiv
                                             size_t firstCount)
 {
     forgetIfChanged(connection);
-    const std::optional<Ids> admitted = filterSet(connection, query, cancel);
+    const std::optional<Bits> admitted = filterSet(connection, query, cancel);
     const Keys& all = order(connection, sortKeys, cancel);
     if (!admitted) {
         firstRows(Keys(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(firstCount, all.size()))));
         return all;
     }
-    // One bit per archive id, for the walk through the order.
-    const qint64 highest = admitted->empty() ? 0 : admitted->back();
-    std::vector<uint64_t> bits(static_cast<size_t>(highest / 64 + 1), 0);
-    for (const qint64 id : *admitted)
-        bits[static_cast<size_t>(id / 64)] |= uint64_t(1) << (id % 64);
+    const Bits& bits = *admitted;
+    const size_t words = bits.size();
     Keys keys;
-    keys.reserve(admitted->size());
     for (const quint32 key : all) {
-        if (key <= highest && (bits[key / 64] >> (key % 64) & 1)) {
+        if (key / 64 < words && (bits[key / 64] >> (key % 64) & 1)) {
             keys.push_back(key);
             if (keys.size() == firstCount)
                 firstRows(keys);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     // The keys; the first ones are handed to firstRows as soon as they are known.
     Keys find(Connection& connection, const ArchiveListQuery& query, const QString& sortKeys, const CancelFlag* cancel,
               const std::function<void(const Keys&)>& firstRows, size_t firstCount);
+    // Bytes held for the orders and sets kept.
+    size_t memoryBytes() const;
     // Whether the order of all archives by the sort keys is at hand.
     bool hasOrder(Connection& connection, const QString& sortKeys);
 
@@ -45,12 +48,14 @@ public:
 
 private:
     using Ids = std::vector<qint64>;
+    // One bit per archive id: a set of archives in a few hundred kilobytes at any count.
+    using Bits = std::vector<uint64_t>;
     void forgetIfChanged(Connection& connection);
     const Keys& order(Connection& connection, const QString& sortKeys, const CancelFlag* cancel);
-    const Ids& cachedSet(const QString& name, const std::function<Ids()>& compute);
-    std::optional<Ids> filterSet(Connection& connection, const ArchiveListQuery& query, const CancelFlag* cancel);
+    const Bits& cachedSet(const QString& name, const std::function<Ids()>& compute);
+    std::optional<Bits> filterSet(Connection& connection, const ArchiveListQuery& query, const CancelFlag* cancel);
 
     qint64 m_dataVersion = -1;
     QHash<QString, Keys> m_orders;
-    QHash<QString, Ids> m_sets;
+    QHash<QString, Bits> m_sets;
 };

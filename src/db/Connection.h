@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class DataSet;
@@ -40,6 +41,12 @@ public:
     EngineKind engineKind() const { return m_engine->kind(); }
     DatabaseEngine& engine() { return *m_engine; }
 
+    // Runs after every open of the file (also the silent one of the next
+    // statement after close()), before anything else is run on it: the
+    // program brings an older database up to its present tables there. A
+    // failure it throws is logged; the file stays open.
+    void setOpenedHook(std::function<void(Connection&)> hook) { m_openedHook = std::move(hook); }
+
     QString translate(const QString& statement) const;
 
     // Runs a statement without result; returns the number of rows changed.
@@ -67,11 +74,13 @@ public:
 private:
     void ensureOpen();
     void endTransaction();
+    void opened();
 
     std::unique_ptr<DatabaseEngine> m_engine;
     QString m_file;
     int m_depth = 0;
     bool m_innerRolledBack = false;
+    std::function<void(Connection&)> m_openedHook;
 };
 
 // Rolls back unless committed; nested scopes join the outer one.

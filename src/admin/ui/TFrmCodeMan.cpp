@@ -175,6 +175,13 @@ void TFrmCodeMan::setEditing(bool editing)
 void TFrmCodeMan::newEntry()
 {
     setEditing(true);
+    appendEntry();
+}
+
+// While editing, a further row comes with the down key on the last one.
+void TFrmCodeMan::appendEntry()
+{
+    m_grid->finishEditing();
     const int row = m_rows.appendRow();
     m_rows.setCurrentRow(row);
     m_grid->setFocus();
@@ -258,9 +265,14 @@ void TFrmCodeMan::showEvent(QShowEvent* event)
 
 bool TFrmCodeMan::eventFilter(QObject* watched, QEvent* event)
 {
-    // A cell's editor appears while the window is open; its keys are watched too.
+    // A cell's editor appears while the window is open; its keys are watched
+    // too, and before the grid's own handling of them, which is installed on
+    // the editor after it is made: when it takes the focus, the window's
+    // filter goes first again.
     if (event->type() == QEvent::ChildAdded && watched == m_grid->viewport())
         static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    if (event->type() == QEvent::FocusIn && watched->parent() == m_grid->viewport())
+        watched->installEventFilter(this);
     if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
@@ -291,7 +303,13 @@ bool TFrmCodeMan::handleKey(QObject* watched, const QKeyEvent* key)
     }
     if (modifiers != Qt::NoModifier)
         return false;
+    const bool inGrid = watched == m_grid || watched->parent() == m_grid->viewport();
     switch (key->key()) {
+    case Qt::Key_Down:
+        if (!m_editing || !inGrid || m_rows.currentRow() < m_rows.recordCount() - 1)
+            return false;
+        appendEntry();
+        return true;
     case Qt::Key_Escape:
         if (m_editing)
             cancelChanges();

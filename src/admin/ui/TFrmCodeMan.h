@@ -41,6 +41,7 @@ private:
     void setEditing(bool editing);
 
     void newEntry();
+    void appendEntry();
     void modifyEntries();
     void deleteEntry();
     void saveChanges();

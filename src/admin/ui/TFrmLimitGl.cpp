@@ -79,6 +79,7 @@ TFrmLimitGl::TFrmLimitGl(TdmData& data, Query& operators, QWidget* parent)
     layout->addWidget(line);
     layout->addWidget(bottomBar());
     bindFields();
+    setTabOrder();
     nameControl(OperatorService::kConfirmation, m_confirmation);
     resize(sizeHint().expandedTo(QSize(760, 520)));
 }
@@ -100,6 +101,7 @@ QWidget* TFrmLimitGl::buildOperatorFields()
     m_memo->setObjectName(QStringLiteral("memoMem"));
     m_memo->setProperty("chineseInput", true);
     m_memo->setFixedHeight(64);
+    m_memo->setTabChangesFocus(true);
     grid->addWidget(fieldLabel(QStringLiteral("用户名称："), panel), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_disabled, 0, 2);
@@ -162,7 +164,10 @@ QWidget* TFrmLimitGl::buildRestriction()
     listRow->addWidget(m_departmentList, 1);
     listRow->addWidget(m_chooseDepartments);
     rows->addLayout(listRow);
-    connect(choice, &QButtonGroup::idClicked, this, &TFrmLimitGl::showRestriction);
+    connect(choice, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (checked)
+            showRestriction(mode);
+    });
     connect(m_chooseDepartments, &QToolButton::clicked, this, &TFrmLimitGl::chooseDepartments);
     return group;
 }
@@ -186,18 +191,18 @@ QWidget* TFrmLimitGl::buildRights()
     grid->setRowStretch(perColumn, 1);
     area->setWidget(page);
 
-    auto* all = new QPushButton(QStringLiteral("全选"), group);
-    all->setObjectName(QStringLiteral("btnAll"));
-    auto* none = new QPushButton(QStringLiteral("不选"), group);
-    none->setObjectName(QStringLiteral("btnNone"));
-    for (QPushButton* button : {all, none})
+    m_all = new QPushButton(QStringLiteral("全选"), group);
+    m_all->setObjectName(QStringLiteral("btnAll"));
+    m_none = new QPushButton(QStringLiteral("不选"), group);
+    m_none->setObjectName(QStringLiteral("btnNone"));
+    for (QPushButton* button : {m_all, m_none})
         button->setAutoDefault(false);
-    connect(all, &QPushButton::clicked, this, [this] { tickRights(offeredNames()); });
-    connect(none, &QPushButton::clicked, this, [this] { tickRights({}); });
+    connect(m_all, &QPushButton::clicked, this, [this] { tickRights(offeredNames()); });
+    connect(m_none, &QPushButton::clicked, this, [this] { tickRights({}); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(all);
-    buttons->addWidget(none);
+    buttons->addWidget(m_all);
+    buttons->addWidget(m_none);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(area, 1);
     layout->addLayout(buttons);
@@ -212,6 +217,19 @@ void TFrmLimitGl::bindFields()
     fields().bind(QStringLiteral("F_shFlag"), m_approval);
     fields().bind(QStringLiteral("F_Mem"), m_memo);
     fields().bind(QStringLiteral("F_deptQX"), m_departmentList);
+}
+
+// The operator's fields, its restriction, the rights, then the buttons.
+void TFrmLimitGl::setTabOrder()
+{
+    QList<QWidget*> order{m_name,        m_password,        m_confirmation,    m_emptyPassword,   m_disabled,
+                          m_department,  m_approval,        m_restrictions[0], m_restrictions[1], m_restrictions[2],
+                          m_departmentList, m_chooseDepartments, m_memo};
+    for (QCheckBox* box : std::as_const(m_rights))
+        order << box;
+    order << m_all << m_none << continuousBox() << okButton() << cancelButton();
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 // ---------------------------------------------------------------- modes

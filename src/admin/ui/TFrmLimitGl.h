@@ -56,6 +56,7 @@ private:
     QWidget* buildRestriction();
     QWidget* buildRights();
     void bindFields();
+    void setTabOrder();
 
     int restriction() const;
     void showRestriction(int mode);
@@ -79,4 +80,6 @@ private:
     QLineEdit* m_departmentList = nullptr;
     QToolButton* m_chooseDepartments = nullptr;
     QList<QCheckBox*> m_rights;
+    QPushButton* m_all = nullptr;
+    QPushButton* m_none = nullptr;
 };

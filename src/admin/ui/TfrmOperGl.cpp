@@ -9,14 +9,11 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +26,18 @@ GridColumn column(const char* field, const char16_t* title, int width)
     return column;
 }
 
+ListWindow::Design design()
+{
+    ListWindow::Design design;
+    design.objectName = QStringLiteral("frmOperGl");
+    design.caption = AdminTexts::kOperatorsCaption;
+    design.buttons = ListWindow::New | ListWindow::Modify | ListWindow::Delete | ListWindow::Exit;
+    design.columns = {column("F_Name", u"操作员", 160), column("F_dept", u"部门", 160)};
+    design.exitCaption = QStringLiteral("关闭");
+    design.footer = false;
+    return design;
+}
+
 // Shown, not changed: the details follow the current row.
 void showOnly(QWidget* control)
 {
@@ -38,39 +47,21 @@ void showOnly(QWidget* control)
 
 }
 
-TfrmOperGl::TfrmOperGl(TdmData& data, QWidget* parent)
-    : QDialog(parent), m_data(data), m_service(data), m_list(data.connection())
+TfrmOperGl::TfrmOperGl(TdmData& data, QWidget* parent) : ListWindow(data, design(), parent), m_service(data)
 {
-    setObjectName(QStringLiteral("frmOperGl"));
-    setWindowTitle(AdminTexts::kOperatorsCaption);
     m_showDisabled = new QCheckBox(QStringLiteral("显示禁用操作员"), this);
     m_showDisabled->setObjectName(QStringLiteral("chkShowDisabled"));
-    m_grid = new DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setDataSet(&m_list);
-    m_grid->setColumns({column("F_Name", u"操作员", 140), column("F_dept", u"部门", 140)});
-    m_grid->setRowColor([this](int row) {
-        const int disabled = m_list.fieldIndex(QStringLiteral("F_Flag"));
-        return disabled >= 0 && m_list.intValue(row, disabled) != 0 ? QColor(Qt::red) : QColor();
+    queryStrip()->addWidget(m_showDisabled);
+    queryStrip()->addStretch(1);
+    addBelowGrid(buildDetails());
+    grid()->setRowColor([this](int row) {
+        const int disabled = list().fieldIndex(QStringLiteral("F_Flag"));
+        return disabled >= 0 && list().intValue(row, disabled) != 0 ? QColor(Qt::red) : QColor();
     });
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_grid, 1);
-    left->addWidget(buildDetails());
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_showDisabled);
-    right->addLayout(buildButtons());
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
-    resize(560, 480);
-
-    connect(m_showDisabled, &QCheckBox::toggled, this, &TfrmOperGl::openList);
-    connect(&m_list, &DataSet::currentRowChanged, this, &TfrmOperGl::showCurrent);
-    connect(&m_list, &DataSet::reset, this, &TfrmOperGl::showCurrent);
-    connect(m_grid, &DataGrid::rowDoubleClicked, this, &TfrmOperGl::modifyOperator);
-    openList();
+    connect(m_showDisabled, &QCheckBox::toggled, this, &ListWindow::runQuery);
+    connect(&list(), &DataSet::currentRowChanged, this, &TfrmOperGl::showCurrent);
+    connect(&list(), &DataSet::reset, this, &TfrmOperGl::showCurrent);
+    resize(560, 520);
 }
 
 void TfrmOperGl::manage(TdmData& data, QWidget* parent)
@@ -82,85 +73,66 @@ void TfrmOperGl::manage(TdmData& data, QWidget* parent)
 
 QWidget* TfrmOperGl::buildDetails()
 {
-    auto* group = new QGroupBox(this);
-    auto* grid = new QGridLayout(group);
-    m_memo = new QPlainTextEdit(group);
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    m_memo = new QPlainTextEdit(panel);
     m_memo->setObjectName(QStringLiteral("memoMem"));
     m_memo->setReadOnly(true);
     m_memo->setFixedHeight(56);
-    m_approval = new QCheckBox(QStringLiteral("审批档案"), group);
+    m_approval = new QCheckBox(QStringLiteral("审批档案"), panel);
     m_approval->setObjectName(QStringLiteral("chkApproval"));
     showOnly(m_approval);
-    grid->addWidget(new QLabel(QStringLiteral("其他描述："), group), 0, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(QStringLiteral("其他描述："), panel), 0, 0, Qt::AlignTop);
     grid->addWidget(m_memo, 0, 1, 1, 2);
     grid->addWidget(m_approval, 1, 1);
     for (int mode = 0; mode < 3; ++mode) {
-        m_restrictions[mode] = new QRadioButton(Operators::restrictionCaption(mode), group);
+        m_restrictions[mode] = new QRadioButton(Operators::restrictionCaption(mode), panel);
         m_restrictions[mode]->setObjectName(QStringLiteral("rbRestriction%1").arg(mode));
         showOnly(m_restrictions[mode]);
         grid->addWidget(m_restrictions[mode], 2 + mode, 1, 1, 2);
     }
-    m_departmentList = new QLineEdit(group);
+    m_departmentList = new QLineEdit(panel);
     m_departmentList->setObjectName(QStringLiteral("edDeptQX"));
     m_departmentList->setReadOnly(true);
     grid->addWidget(m_departmentList, 5, 1, 1, 2);
     grid->setColumnStretch(2, 1);
-    return group;
+    return panel;
 }
 
-QLayout* TfrmOperGl::buildButtons()
+BoundStatement TfrmOperGl::listStatement() const
 {
-    struct Button {
-        const char* name;
-        const char16_t* caption;
-        void (TfrmOperGl::*command)();
-    };
-    const Button buttons[] = {
-        {"btnNew", u"新增", &TfrmOperGl::newOperator},
-        {"btnModify", u"修改", &TfrmOperGl::modifyOperator},
-        {"btnDelete", u"删除", &TfrmOperGl::deleteOperator},
-        {"btnClose", u"关闭", &TfrmOperGl::reject},
-    };
-    auto* column = new QVBoxLayout;
-    for (const Button& button : buttons) {
-        auto* push = new QPushButton(QString::fromUtf16(button.caption), this);
-        push->setObjectName(QLatin1String(button.name));
-        push->setAutoDefault(false);
-        connect(push, &QPushButton::clicked, this, button.command);
-        column->addWidget(push);
-    }
-    return column;
-}
-
-void TfrmOperGl::openList()
-{
-    m_data.open(Operators::listStatement(m_showDisabled->isChecked()), m_list);
+    return {Operators::listStatement(m_showDisabled->isChecked()), {}};
 }
 
 void TfrmOperGl::showCurrent()
 {
-    const bool any = m_list.currentRow() >= 0;
-    const int mode = any ? m_list.fieldValue(QStringLiteral("F_deptFlag")).toInt() : 0;
-    m_memo->setPlainText(any ? m_list.fieldText(QStringLiteral("F_Mem")) : QString());
-    m_approval->setChecked(any && m_list.fieldValue(QStringLiteral("F_shFlag")).toBool());
-    for (int choice = 0; choice < 3; ++choice)
+    const bool any = list().currentRow() >= 0;
+    const int mode = any ? list().fieldValue(QStringLiteral("F_deptFlag")).toInt() : 0;
+    m_memo->setPlainText(any ? list().fieldText(QStringLiteral("F_Mem")) : QString());
+    m_approval->setChecked(any && list().fieldValue(QStringLiteral("F_shFlag")).toBool());
+    for (int choice = 0; choice < 3; ++choice) {
+        // Radio buttons of one parent keep one of them checked; the group lets none be.
+        m_restrictions[choice]->setAutoExclusive(false);
         m_restrictions[choice]->setChecked(any && choice == mode);
-    m_departmentList->setText(mode == 2 ? m_list.fieldText(QStringLiteral("F_deptQX")) : QString());
+        m_restrictions[choice]->setAutoExclusive(true);
+    }
+    m_departmentList->setText(mode == 2 ? list().fieldText(QStringLiteral("F_deptQX")) : QString());
     m_departmentList->setVisible(mode == 2);
 }
 
-void TfrmOperGl::newOperator()
+void TfrmOperGl::newRecord()
 {
     openEditor(RecordEditor::Add);
 }
 
-void TfrmOperGl::modifyOperator()
+void TfrmOperGl::modifyRecord()
 {
-    if (m_list.isEmpty()) {
+    if (list().isEmpty()) {
         ShowMess(AdminTexts::kNothingToModify, MessFailure);
         return;
     }
-    if (Operators::isAdministrator(m_list.fieldText(QStringLiteral("F_Name")))) {
+    if (Operators::isAdministrator(list().fieldText(QStringLiteral("F_Name")))) {
         ShowMess(AdminTexts::kDefaultUserNotModified, MessFailure);
         return;
     }
@@ -169,24 +141,22 @@ void TfrmOperGl::modifyOperator()
 
 void TfrmOperGl::openEditor(int mode)
 {
-    TFrmLimitGl editor(m_data, m_list, this);
+    TFrmLimitGl editor(data(), list(), this);
     DispFormPos(&editor, 1);
     editor.open(static_cast<RecordEditor::Mode>(mode));
 }
 
-void TfrmOperGl::deleteOperator()
+void TfrmOperGl::deleteRecord()
 {
-    if (m_list.isEmpty())
+    if (list().isEmpty())
         return;
-    const QString name = m_list.fieldText(QStringLiteral("F_Name"));
+    const QString name = list().fieldText(QStringLiteral("F_Name"));
     if (Operators::isAdministrator(name)) {
         ShowMess(AdminTexts::kDefaultUserNotDeleted, MessFailure);
         return;
     }
     if (ShowMess(AdminTexts::deleteOperatorQuestion(name), MessQuestion) != MessYes)
         return;
-    const SaveOutcome outcome = m_service.remove(m_list.fieldValue(QStringLiteral("F_ID")).toLongLong());
-    if (!DataMessages::saved(outcome))
-        return;
-    openList();
+    if (DataMessages::saved(m_service.remove(list().fieldValue(QStringLiteral("F_ID")).toLongLong())))
+        runQuery();
 }

@@ -106,7 +106,7 @@ QToolBar* ListWindow::buildToolBar()
     addButton(bar, FieldList, "tbFields", QStringLiteral("字段列表"), programIcon(QStringLiteral("view-file-columns")), &ListWindow::chooseColumns);
     addButton(bar, SaveGrid, "tbSaveGrid", QStringLiteral("保存网格"), programIcon(QStringLiteral("document-save")), &ListWindow::saveLayout);
     bar->addSeparator();
-    addButton(bar, Exit, "tbExit", QStringLiteral("退出"), programIcon(QStringLiteral("application-exit")), &ListWindow::reject);
+    addButton(bar, Exit, "tbExit", m_design.exitCaption, programIcon(QStringLiteral("application-exit")), &ListWindow::reject);
     return bar;
 }
 
@@ -160,7 +160,7 @@ QWidget* ListWindow::buildListArea()
     column->setChildrenCollapsible(false);
     m_grid = new DataGrid(column);
     m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setFooterVisible(true);
+    m_grid->setFooterVisible(m_design.footer);
     m_grid->setDataSet(&m_list);
     m_grid->setColumns(m_design.columns);
     column->addWidget(m_grid);

@@ -63,6 +63,8 @@ public:
         QString exportSheet;                // the sheet "导出" writes
         QString printTitle;                 // the title of the grid printout of "打印"
         QVector<ValueListType> valueTypes;  // none: no value list
+        QString exitCaption = QStringLiteral("退出");
+        bool footer = true;                 // the grid's footer row
     };
 
     Query& list() { return m_list; }

@@ -7,6 +7,7 @@
 #include "platform/ui/DataGrid.h"
 #include "support/ui/WindowTools.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ protected:
         showActive(*window);
         return *window;
     }
-    void click(const char* button) { QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(ListWindow::Button button) { window->button(button)->trigger(); }
     // Stands the window's list on the operator.
     void select(const QString& name) { ASSERT_TRUE(window->operators().locate("F_Name", name)) << name.toStdString(); }
 
@@ -132,14 +133,14 @@ TEST_F(OperatorWindowTest, TheAdministratorIsNeitherModifiedNorDeletedWhateverTh
         window->showDisabledBox()->click(); // reads the list again
         select(name);
         seams.messages.clear();
-        EXPECT_EQ(modalOpenedBy([&] { click("btnModify"); }), "");
+        EXPECT_EQ(modalOpenedBy([&] { click(ListWindow::Modify); }), "");
         const QPoint firstRow = window->grid()->visualRect(window->grid()->model()->index(0, 0)).center();
         EXPECT_EQ(modalOpenedBy([&] {
                       QTest::mouseClick(window->grid()->viewport(), Qt::LeftButton, {}, firstRow);
                       QTest::mouseDClick(window->grid()->viewport(), Qt::LeftButton, {}, firstRow);
                   }),
                   "");
-        click("btnDelete");
+        click(ListWindow::Delete);
         ASSERT_EQ(seams.messages.messages.size(), 3u);
         EXPECT_EQ(seams.messages.messages[0].text, "此用户为系统默认用户，不能修改和编辑！");
         EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
@@ -155,12 +156,12 @@ TEST_F(OperatorWindowTest, AnEmptyListHasNothingToModifyOrDelete)
     data.connection().execute("update OperList set F_Flag = 1");
     openWindow();
     ASSERT_EQ(listedNames(), QStringList());
-    EXPECT_EQ(modalOpenedBy([&] { click("btnModify"); }), "");
-    click("btnDelete");
+    EXPECT_EQ(modalOpenedBy([&] { click(ListWindow::Modify); }), "");
+    click(ListWindow::Delete);
     ASSERT_EQ(seams.messages.messages.size(), 1u);
     EXPECT_EQ(seams.messages.messages[0].text, "此表为空，没有记录需要修改！");
     EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
-    EXPECT_EQ(modalOpenedBy([&] { click("btnNew"); }), "TFrmLimitGl");
+    EXPECT_EQ(modalOpenedBy([&] { click(ListWindow::New); }), "TFrmLimitGl");
 }
 
 TEST_F(OperatorWindowTest, DeleteAsksWithTheNameBetweenStraightQuotesAndTakesTheRightsAlong)
@@ -169,14 +170,14 @@ TEST_F(OperatorWindowTest, DeleteAsksWithTheNameBetweenStraightQuotesAndTakesThe
     openWindow();
     select("bob");
     seams.messages.answers = {MessNo};
-    click("btnDelete");
+    click(ListWindow::Delete);
     ASSERT_EQ(seams.messages.messages.size(), 1u);
     EXPECT_EQ(seams.messages.messages[0].text, "真的要删除当前操作员 \"bob\" 吗？");
     EXPECT_EQ(seams.messages.messages[0].kind, MessQuestion);
     EXPECT_EQ(operatorNames(), QStringList({"admin", "bob"}));
 
     seams.messages.answers = {MessYes};
-    click("btnDelete");
+    click(ListWindow::Delete);
     EXPECT_EQ(operatorNames(), QStringList({"admin"}));
     EXPECT_EQ(listedNames(), QStringList({"admin"}));
     EXPECT_EQ(rightsOf("bob"), QStringList()) << "no rights are left for a later operator of that name";
@@ -256,7 +257,7 @@ TEST_F(OperatorWindowTest, ARenameGivesTheNewNameTheTickedRightsAndRemovesTheOld
         }
         QTest::mouseClick(opened.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     });
-    click("btnModify");
+    click(ListWindow::Modify);
     EXPECT_TRUE(seams.messages.messages.empty()) << seams.messages.texts().join(' ').toStdString();
     EXPECT_EQ(rightsOf("robert"), QStringList({right("101"), right("301")}));
     EXPECT_EQ(rightsOf("bob"), QStringList());

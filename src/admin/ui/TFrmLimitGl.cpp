@@ -64,7 +64,6 @@ TFrmLimitGl::TFrmLimitGl(TdmData& data, Query& operators, QWidget* parent)
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildOperatorFields());
-    left->addWidget(buildPasswordFields());
     left->addWidget(buildRestriction());
     left->addStretch(1);
     columns->addLayout(left);
@@ -81,7 +80,7 @@ TFrmLimitGl::TFrmLimitGl(TdmData& data, Query& operators, QWidget* parent)
     bindFields();
     setTabOrder();
     nameControl(OperatorService::kConfirmation, m_confirmation);
-    resize(sizeHint().expandedTo(QSize(760, 520)));
+    resize(sizeHint().expandedTo(QSize(780, 0)));
 }
 
 // ---------------------------------------------------------------- layout
@@ -94,6 +93,13 @@ QWidget* TFrmLimitGl::buildOperatorFields()
     m_name = choiceBox("cbName", panel);
     m_disabled = new QCheckBox(QStringLiteral("用户禁用"), panel);
     m_disabled->setObjectName(QStringLiteral("chkDisabled"));
+    m_password = maskedBox("edPassword", panel);
+    m_confirmation = maskedBox("edConfirm", panel);
+    m_emptyPassword = new QCheckBox(AdminTexts::kEmptyPasswordBox, panel);
+    m_emptyPassword->setObjectName(QStringLiteral("chkEmptyPassword"));
+    m_passwordHint = new QLabel(AdminTexts::kPasswordKeptHint, panel);
+    m_passwordHint->setObjectName(QStringLiteral("lblPasswordHint"));
+    m_passwordHint->setStyleSheet(QStringLiteral("color: #555;"));
     m_department = choiceBox("cbDept", panel);
     m_approval = new QCheckBox(QStringLiteral("档案审批"), panel);
     m_approval->setObjectName(QStringLiteral("chkApproval"));
@@ -102,36 +108,21 @@ QWidget* TFrmLimitGl::buildOperatorFields()
     m_memo->setProperty("chineseInput", true);
     m_memo->setFixedHeight(64);
     m_memo->setTabChangesFocus(true);
+
     grid->addWidget(fieldLabel(QStringLiteral("用户名称："), panel), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_disabled, 0, 2);
-    grid->addWidget(fieldLabel(QStringLiteral("所在部门："), panel), 1, 0);
-    grid->addWidget(m_department, 1, 1);
-    grid->addWidget(m_approval, 1, 2);
-    grid->addWidget(fieldLabel(QStringLiteral("详细描述："), panel), 2, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(m_memo, 2, 1, 1, 2);
-    grid->setColumnStretch(1, 1);
-    return panel;
-}
-
-QWidget* TFrmLimitGl::buildPasswordFields()
-{
-    auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_password = maskedBox("edPassword", panel);
-    m_confirmation = maskedBox("edConfirm", panel);
-    m_passwordHint = new QLabel(AdminTexts::kPasswordKeptHint, panel);
-    m_passwordHint->setObjectName(QStringLiteral("lblPasswordHint"));
-    m_passwordHint->setStyleSheet(QStringLiteral("color: #555;"));
-    m_emptyPassword = new QCheckBox(AdminTexts::kEmptyPasswordBox, panel);
-    m_emptyPassword->setObjectName(QStringLiteral("chkEmptyPassword"));
-    grid->addWidget(fieldLabel(QStringLiteral("初始密码："), panel), 0, 0);
-    grid->addWidget(m_password, 0, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("密码确认："), panel), 1, 0);
-    grid->addWidget(m_confirmation, 1, 1);
-    grid->addWidget(m_emptyPassword, 1, 2);
-    grid->addWidget(m_passwordHint, 2, 1, 1, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("初始密码："), panel), 1, 0);
+    grid->addWidget(m_password, 1, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("密码确认："), panel), 2, 0);
+    grid->addWidget(m_confirmation, 2, 1);
+    grid->addWidget(m_emptyPassword, 2, 2);
+    grid->addWidget(m_passwordHint, 3, 1, 1, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("所在部门："), panel), 4, 0);
+    grid->addWidget(m_department, 4, 1);
+    grid->addWidget(m_approval, 4, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("详细描述："), panel), 5, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_memo, 5, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(m_emptyPassword, &QCheckBox::toggled, this, [this](bool empty) {
         for (QLineEdit* box : {m_password, m_confirmation}) {
@@ -180,6 +171,7 @@ QWidget* TFrmLimitGl::buildRights()
     area->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(area);
     auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(2);
     const QStringList rights = m_service.offeredRights();
     const int perColumn = static_cast<int>((rights.size() + 1) / 2);
     for (int i = 0; i < rights.size(); ++i) {
@@ -190,6 +182,8 @@ QWidget* TFrmLimitGl::buildRights()
     }
     grid->setRowStretch(perColumn, 1);
     area->setWidget(page);
+    // Every right in sight where the screen allows it.
+    area->setMinimumHeight(qMin(page->sizeHint().height() + 4, 600));
 
     m_all = new QPushButton(QStringLiteral("全选"), group);
     m_all->setObjectName(QStringLiteral("btnAll"));

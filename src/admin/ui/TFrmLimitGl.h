@@ -52,7 +52,6 @@ protected:
 
 private:
     QWidget* buildOperatorFields();
-    QWidget* buildPasswordFields();
     QWidget* buildRestriction();
     QWidget* buildRights();
     void bindFields();

@@ -33,7 +33,7 @@ TfrmAboutInfo::TfrmAboutInfo(QWidget* parent) : QDialog(parent)
     setWindowTitle(AdminTexts::kAboutCaption);
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(programIcon(QStringLiteral("folder-documents")).pixmap(48, 48));
+    picture->setPixmap(programIcon(QStringLiteral("view-pim-journal")).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
     auto* title = new QLabel(AppTexts::kProductName + AppTexts::kVersion, this);
     title->setObjectName(QStringLiteral("lblTitle"));

@@ -2,6 +2,8 @@
 
 #include "admin/ui/TFrmCodeMan.h"
 #include "platform/ui/DataGrid.h"
+#include "reports/ui/GridPrintout.h"
+#include "reports/ui/ReportWindows.h"
 #include "support/ui/WindowTools.h"
 
 #include <QAction>
@@ -208,4 +210,38 @@ TEST_F(CodeWindowTest, KeysAddSaveCancelAndClose)
     EXPECT_EQ(stored("empname"), QStringList({"乙"}));
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+namespace {
+
+// Records the grid printouts that would be previewed.
+class RecordedPrintouts : public ReportWindows {
+public:
+    void preview(const ReportEngine&) override {}
+    void design(const ReportEngine&, const QString&) override {}
+    void printPreview(const GridPrintout& printout) override
+    {
+        titles << printout.title;
+        layouts << printout.layout;
+        footers << printout.footerText;
+    }
+    QStringList titles, footers;
+    QList<int> layouts;
+};
+
+}
+
+TEST_F(CodeWindowTest, PrintShowsTheGridTitledByItsColumnWithThePrintDate)
+{
+    auto* printouts = new RecordedPrintouts;
+    auto previous = ReportWindowsSeam::install(std::unique_ptr<ReportWindows>(printouts));
+    addCode(data.connection(), "gddept", "财务部");
+    openWindow();
+    run("tbPrint");
+    showPage("gddept");
+    run("tbPrint");
+    EXPECT_EQ(printouts->titles, QStringList({"业 务 员设置", " 部    门 设置"}));
+    EXPECT_EQ(printouts->layouts, QList<int>({1, 1}));
+    EXPECT_FALSE(printouts->footers.value(1).isEmpty()) << "the print date below";
+    ReportWindowsSeam::install(std::move(previous));
 }

@@ -392,3 +392,21 @@ TEST_F(OperatorWindowTest, ANameWithAQuoteIsSavedAndFoundAgain)
     openEditor(RecordEditor::Modify);
     EXPECT_EQ(tickedRights(), QStringList({right("101")}));
 }
+
+TEST_F(OperatorWindowTest, TheListKeysModifyDeleteAndClose)
+{
+    addOperator("bob", "pw");
+    openWindow();
+    select("admin");
+    window->grid()->setFocus();
+    QTest::keyClick(window->grid(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(seams.messages.texts(), QStringList({"此用户为系统默认用户，不能修改和编辑！"}));
+    select("bob");
+    seams.messages.clear();
+    seams.messages.answers = {MessNo};
+    QTest::keyClick(window->grid(), Qt::Key_Delete);
+    EXPECT_EQ(seams.messages.texts(), QStringList({"真的要删除当前操作员 \"bob\" 吗？"}));
+    EXPECT_EQ(modalOpenedBy([&] { QTest::keyClick(window->grid(), Qt::Key_A, Qt::ControlModifier); }), "TFrmLimitGl");
+    QTest::keyClick(window->grid(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}

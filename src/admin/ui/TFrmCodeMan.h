@@ -9,6 +9,7 @@
 class DataGrid;
 class QAction;
 class QButtonGroup;
+class QKeyEvent;
 class QToolButton;
 class TdmData;
 

@@ -43,7 +43,7 @@ TfrmZDYset::TfrmZDYset(TdmData& data, QWidget* parent) : QDialog(parent), m_data
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     resize(sizeHint().expandedTo(QSize(520, 420)));
-    showSettings();
+    showCurrentSettings();
 }
 
 void TfrmZDYset::showSettings(TdmData& data, QWidget* parent)
@@ -107,7 +107,7 @@ QWidget* TfrmZDYset::buildItemsPage()
     return page;
 }
 
-void TfrmZDYset::showSettings()
+void TfrmZDYset::showCurrentSettings()
 {
     const SystemSettings settings = SystemSettingsService::current();
     Utilities::applyInputMethod(this, settings.inputMethod);

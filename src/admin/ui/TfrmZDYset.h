@@ -34,7 +34,7 @@ protected:
 private:
     QWidget* buildSoftwarePage();
     QWidget* buildItemsPage();
-    void showSettings();
+    void showCurrentSettings();
     void save();
 
     TdmData& m_data;

@@ -97,7 +97,6 @@ QString TDlgSRcaption::value() const
 void TDlgSRcaption::showEvent(QShowEvent* event)
 {
     prepareDepartmentChoice(m_data, m_department);
-    // No input method has been chosen in this run (only the settings window chooses one).
     Utilities::applyInputMethod(this, Session::current().inputMethod);
     QDialog::showEvent(event);
 }

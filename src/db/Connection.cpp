@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include "db/DataSet.h"
+#include "db/DatabaseLog.h"
 #include "db/DbError.h"
 #include "db/SqliteEngine.h"
 #include "platform/Clock.h"
@@ -32,10 +33,13 @@ bool Connection::open(const QString& databaseFile, QString* reason, OpenOutcome*
 {
     close();
     m_file = databaseFile;
-    const OpenOutcome opened = m_engine->open(databaseFile, reason);
+    const OpenOutcome result = m_engine->open(databaseFile, reason);
     if (outcome)
-        *outcome = opened;
-    return opened == OpenOutcome::Opened;
+        *outcome = result;
+    if (result != OpenOutcome::Opened)
+        return false;
+    opened();
+    return true;
 }
 
 void Connection::close()
@@ -54,7 +58,10 @@ bool Connection::reopen(QString* reason)
 {
     m_engine->close();
     endTransaction();
-    return m_engine->open(m_file, reason) == OpenOutcome::Opened;
+    if (m_engine->open(m_file, reason) != OpenOutcome::Opened)
+        return false;
+    opened();
+    return true;
 }
 
 bool Connection::isOpen() const
@@ -71,6 +78,7 @@ void Connection::ensureOpen()
     QString reason;
     switch (m_engine->open(m_file, &reason)) {
     case OpenOutcome::Opened:
+        opened();
         return;
     case OpenOutcome::Busy:
         throw DbError(reason, {}, DbFailure::Busy);
@@ -78,6 +86,17 @@ void Connection::ensureOpen()
         throw DbError(reason, {}, DbFailure::Damaged);
     default:
         throw DbError(reason.isEmpty() ? QStringLiteral("数据库未打开") : reason);
+    }
+}
+
+void Connection::opened()
+{
+    if (!m_openedHook)
+        return;
+    try {
+        m_openedHook(*this);
+    } catch (const DbError& error) {
+        qCWarning(databaseLog) << "preparing the opened database failed:" << error.message();
     }
 }
 

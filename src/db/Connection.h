@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class DataSet;
@@ -45,6 +46,12 @@ public:
     // Stops the statement running on this connection, from any thread.
     void interrupt() { m_engine->interrupt(); }
 
+    // Runs after every open of the file (also the silent one of the next
+    // statement after close()), before anything else is run on it: the
+    // program brings an older database up to its present tables there. A
+    // failure it throws is logged; the file stays open.
+    void setOpenedHook(std::function<void(Connection&)> hook) { m_openedHook = std::move(hook); }
+
     QString translate(const QString& statement) const;
 
     // Runs a statement without result; returns the number of rows changed.
@@ -75,11 +82,13 @@ private:
     void ensureOpen();
     QString translateForEngine(const QString& statement) const;
     void endTransaction();
+    void opened();
 
     std::unique_ptr<DatabaseEngine> m_engine;
     QString m_file;
     int m_depth = 0;
     bool m_innerRolledBack = false;
+    std::function<void(Connection&)> m_openedHook;
 };
 
 // Rolls back unless committed; nested scopes join the outer one.

@@ -349,8 +349,7 @@ void TfrmDangAnEdit::proposeCode()
 void TfrmDangAnEdit::showEvent(QShowEvent* event)
 {
     prepareDepartmentChoice(m_data, m_department);
-    // No input method has been chosen in this run (only the settings window chooses one).
-    Utilities::applyInputMethod(this, QString());
+    Utilities::applyInputMethod(this, Session::current().inputMethod);
     applyCustomLabels();
     RecordEditor::showEvent(event);
 }

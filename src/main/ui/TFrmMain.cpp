@@ -2,9 +2,15 @@
 
 #include "admin/Session.h"
 #include "admin/ui/WindowRights.h"
+#include "admin/ui/TFrmCodeMan.h"
 #include "admin/ui/TFrmTreeCodeMan.h"
+#include "admin/ui/TFrmUserInfo.h"
+#include "admin/ui/TfrmAboutInfo.h"
+#include "admin/ui/TfrmAuditLog.h"
 #include "admin/ui/TfrmModPass.h"
+#include "admin/ui/TfrmOperGl.h"
 #include "admin/ui/TfrmOperLogin.h"
+#include "admin/ui/TfrmZDYset.h"
 #include "app/AppTexts.h"
 #include "app/Closing.h"
 #include "app/ui/DatabaseOpener.h"
@@ -93,6 +99,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectCommands();
     connectArchiveCommands();
     connectViewAndHelp();
+    connectAdministration();
     PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
     m_detail->fillKinds();
@@ -298,6 +305,21 @@ void TFrmMain::connectViewAndHelp()
     connect(m_actions[QStringLiteral("HelpReadme")], &QAction::triggered, this, [] { DesktopTools::openProgramFile(DesktopTools::kReadmeFile); });
     connect(m_actions[QStringLiteral("HelpWhatsNew")], &QAction::triggered, this, [] { DesktopTools::openProgramFile(DesktopTools::kWhatsNewFile); });
     connect(m_actions[QStringLiteral("HelpWebsite")], &QAction::triggered, this, &DesktopTools::openVendorHomePage);
+}
+
+// The administration windows: company, operators and rights, coded lists,
+// settings, the audit trail and the about box.
+void TFrmMain::connectAdministration()
+{
+    const auto open = [this](const char* actionName, std::function<void()> window) {
+        connect(m_actions[QString::fromLatin1(actionName)], &QAction::triggered, this, std::move(window));
+    };
+    open("Action101", [this] { TFrmUserInfo::showCompany(m_data, this); });
+    open("Action103", [this] { TfrmOperGl::manage(m_data, this); });
+    open("Action104", [this] { TFrmCodeMan::manage(m_data, this); });
+    open("Action106", [this] { TfrmZDYset::showSettings(m_data, this); });
+    open("ToolAuditLog", [this] { TfrmAuditLog::showLog(m_data, this); });
+    open("HelpAbout", [this] { TfrmAboutInfo::showAbout(this); });
 }
 
 // ---- showing and closing ----

@@ -93,6 +93,12 @@ void DataGrid::setDataSet(RowSet* dataSet)
         followDataSetRow(dataSet->currentRow());
 }
 
+void DataGrid::setRowColor(std::function<QColor(int row)> colorOf)
+{
+    d->model->setRowColor(std::move(colorOf));
+    viewport()->update();
+}
+
 RowSet* DataGrid::dataSet() const
 {
     return d->dataSet;
@@ -325,6 +331,13 @@ QVector<int> DataGrid::selectedRows() const
 void DataGrid::setEditable(bool editable)
 {
     d->model->setEditable(editable);
+}
+
+void DataGrid::finishEditing()
+{
+    // Leaving a cell commits its editor; here the cell is left for itself.
+    if (state() == EditingState)
+        QTableView::currentChanged(currentIndex(), currentIndex());
 }
 
 int DataGrid::uniformRowHeight() const

@@ -174,6 +174,10 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        const QColor color = m_rowColor ? m_rowColor(index.row()) : QColor();
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     default:
         return {};
     }

@@ -3,8 +3,11 @@
 #include "platform/ui/DataGrid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class RowSet;
 
@@ -35,6 +38,7 @@ public:
     void valueChanged(int row, int field);
 
     void setEditable(bool editable) { m_editable = editable; }
+    void setRowColor(std::function<QColor(int row)> colorOf) { m_rowColor = std::move(colorOf); }
 
     QString cellText(int row, int column) const;
     QString footerText(int column) const { return m_footerTexts.value(column); }
@@ -64,4 +68,5 @@ private:
     QStringList m_footerTexts;
     bool m_designed = false;
     bool m_editable = false;
+    std::function<QColor(int row)> m_rowColor;
 };

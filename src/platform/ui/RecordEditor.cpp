@@ -126,6 +126,8 @@ void RecordEditor::focusColumn(const QString& column)
 {
     QWidget* control = m_fields.control(column);
     if (!control)
+        control = m_namedControls.value(column);
+    if (!control)
         return;
     for (QWidget* page = control; page && page != this; page = page->parentWidget()) {
         if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))

@@ -24,20 +24,26 @@ ListWorker& StatementList::worker()
 
 void StatementList::open(const QString& statement, const ListLanding& landing)
 {
-    m_statement = statement;
+    open(BoundStatement{statement, {}}, landing);
+}
+
+void StatementList::open(const BoundStatement& statement, const ListLanding& landing)
+{
+    m_statement = statement.text;
+    m_params = statement.params;
     m_active = true;
     m_sums.clear();
-    worker().start(findRows(statement, landing));
+    worker().start(findRows(m_statement, landing));
 }
 
 void StatementList::reopen()
 {
-    open(QString(m_statement));
+    open(BoundStatement{m_statement, m_params});
 }
 
 void StatementList::reopenAt(const QString& fieldName, const QVariant& value)
 {
-    open(QString(m_statement), {{}, -1, fieldName, value});
+    open(BoundStatement{m_statement, m_params}, {{}, -1, fieldName, value});
 }
 
 void StatementList::close()
@@ -64,18 +70,18 @@ StatementList::Job StatementList::statementJob(const QString& statement, const L
     const QString ordered = ListStatements::orderedBy(statement, landing.sortKeys, m_keyExpression);
     const QString keys = ListStatements::keysOnly(ordered, m_keyExpression);
     const QString keyName = keyField();
-    return [this, ordered, keys, keyName, landing](ListWorker::Run& run) {
+    return [this, ordered, keys, keyName, landing, params = m_params](ListWorker::Run& run) {
         try {
-            deliverFirstRows(run, ordered, landing.sortKeys);
+            deliverFirstRows(run, ordered, landing.sortKeys, params);
             if (run.cancelled())
                 return;
             std::vector<Key> all;
             if (!keys.isEmpty()) {
-                all = run.connection().keys(keys);
+                all = run.connection().keys(keys, params);
             } else {
                 // A statement of another shape: its rows are read whole.
                 DataSet rows;
-                run.connection().load(ordered, rows);
+                run.connection().load(ordered, rows, params);
                 const int column = rows.fieldIndex(keyName);
                 for (int row = 0; column >= 0 && row < rows.recordCount(); ++row)
                     all.push_back(static_cast<Key>(rows.intValue(row, column)));
@@ -88,10 +94,11 @@ StatementList::Job StatementList::statementJob(const QString& statement, const L
 }
 
 // The first rows of the statement as they come, while the rest is found.
-void StatementList::deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys)
+void StatementList::deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys,
+                                     const Params& params)
 {
     auto firstRows = std::make_shared<DataSet>();
-    run.connection().load(ListStatements::firstRows(orderedStatement, kFirstRows), *firstRows);
+    run.connection().load(ListStatements::firstRows(orderedStatement, kFirstRows), *firstRows, params);
     run.deliver([this, firstRows, sortKeys] { showFirstRows(firstRows, sortKeys); });
 }
 
@@ -143,10 +150,21 @@ void StatementList::fetch(const std::vector<Key>& keys, DataSet& into)
     for (Key key : keys)
         list << QString::number(key);
     try {
-        m_connection.load(pageStatement(list.join(QLatin1Char(','))), into);
+        m_connection.load(pageStatement(list.join(QLatin1Char(','))), into, m_params);
     } catch (const DbError&) {
         into.clear(); // the rows show blank; the next look fetches them again
     }
+}
+
+namespace {
+
+// The list's parameters and the located value (":located_value").
+Params withValue(Params params, const QVariant& value)
+{
+    params.push_back({QStringLiteral("located_value"), value});
+    return params;
+}
+
 }
 
 bool StatementList::locate(const QString& fieldName, const QVariant& value)
@@ -158,8 +176,8 @@ bool StatementList::locate(const QString& fieldName, const QVariant& value)
     try {
         found = m_connection.keys(QStringLiteral("select ") + keyField() + QStringLiteral(" from (")
                                       + ListStatements::withoutOrder(m_statement) + QStringLiteral(") where ")
-                                      + fields()[column].name + QStringLiteral(" = :value"),
-                                  {{QStringLiteral("value"), value}});
+                                      + fields()[column].name + QStringLiteral(" = :located_value"),
+                                  withValue(m_params, value));
     } catch (const DbError&) {
         return false;
     }
@@ -175,7 +193,7 @@ bool StatementList::locate(const QString& fieldName, const QVariant& value)
 void StatementList::sortBy(const QString& keys)
 {
     if (m_active)
-        open(QString(m_statement), {keys, currentRow(), {}, {}});
+        open(BoundStatement{m_statement, m_params}, {keys, currentRow(), {}, {}});
 }
 
 double StatementList::sum(int column) const
@@ -188,7 +206,8 @@ double StatementList::sum(int column) const
     try {
         total = m_connection
                     .scalar(QStringLiteral("select total(") + field(column).name + QStringLiteral(") from (")
-                            + ListStatements::withoutOrder(m_statement) + QLatin1Char(')'))
+                                + ListStatements::withoutOrder(m_statement) + QLatin1Char(')'),
+                            m_params)
                     .toDouble();
     } catch (const DbError&) {
     }

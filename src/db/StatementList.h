@@ -4,6 +4,7 @@
 #include "db/EditedList.h"
 #include "db/KeyedRowSet.h"
 #include "db/ListWorker.h"
+#include "db/Params.h"
 
 #include <QHash>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     ~StatementList() override;
 
     void open(const QString& statement, const ListLanding& landing = {});
+    // A statement with named parameters (":name").
+    void open(const BoundStatement& statement, const ListLanding& landing = {});
     // The same statement again, in its own order, standing on the same row
     // while it is still listed.
     void reopen();
@@ -46,6 +49,7 @@ public:
     void close();
     bool isActive() const { return m_active; }
     const QString& statement() const { return m_statement; }
+    const Params& params() const { return m_params; }
     // Waits until every result of the queries started is in (benchmarks, tools).
     bool waitUntilOpened(int timeoutMs);
 
@@ -70,7 +74,8 @@ protected:
     virtual QString pageStatement(const QString& keyList) const;
 
     // The pieces a job uses to show what it found.
-    void deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys);
+    void deliverFirstRows(ListWorker::Run& run, const QString& orderedStatement, const QString& sortKeys,
+                          const Params& params = {});
     void showAllRows(std::vector<Key> keys, const QString& sortKeys, const ListLanding& landing);
     void deliverFailure(ListWorker::Run& run, const DbError& error);
     Connection& connection() const { return m_connection; }
@@ -86,6 +91,7 @@ private:
     QString m_keyExpression;
     std::unique_ptr<ListWorker> m_worker;
     QString m_statement;
+    Params m_params;
     bool m_active = false;
     mutable QHash<int, double> m_sums;
 };

@@ -4,8 +4,7 @@
 #include "admin/CodeListService.h"
 #include "admin/Session.h"
 #include "admin/ui/TDLGselectDeptSTR.h"
-#include "db/Query.h"
-#include "db/QueryEditedList.h"
+#include "db/StatementList.h"
 #include "db/ui/DataWidgets.h"
 #include "platform/ui/WindowUtilities.h"
 
@@ -55,8 +54,8 @@ QLineEdit* maskedBox(const char* name, QWidget* parent)
 
 }
 
-TFrmLimitGl::TFrmLimitGl(TdmData& data, Query& operators, QWidget* parent)
-    : RecordEditor(RecordTables::operators(), std::make_unique<QueryEditedList>(data, operators), parent),
+TFrmLimitGl::TFrmLimitGl(TdmData& data, StatementList& operators, QWidget* parent)
+    : RecordEditor(RecordTables::operators(), std::make_unique<StatementEditedList>(operators), parent),
       m_data(data),
       m_service(data)
 {

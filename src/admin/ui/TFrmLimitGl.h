@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class Query;
+class StatementList;
 class TdmData;
 
 // The operator editor: one OperList row with its rights and its department
@@ -28,7 +28,7 @@ class TFrmLimitGl : public RecordEditor {
     Q_OBJECT
 public:
     // operators: the operator window's list (its current row is modified).
-    TFrmLimitGl(TdmData& data, Query& operators, QWidget* parent = nullptr);
+    TFrmLimitGl(TdmData& data, StatementList& operators, QWidget* parent = nullptr);
 
     QComboBox* nameBox() const { return m_name; }
     QLineEdit* passwordBox() const { return m_password; }

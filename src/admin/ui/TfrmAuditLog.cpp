@@ -44,8 +44,8 @@ TfrmAuditLog::TfrmAuditLog(TdmData& data, QWidget* parent) : ListWindow(data, de
 {
     buildQueryStrip();
     addBelowGrid(buildDetails());
-    connect(&list(), &DataSet::currentRowChanged, this, &TfrmAuditLog::showDetails);
-    connect(&list(), &DataSet::reset, this, &TfrmAuditLog::showDetails);
+    connect(&list(), &RowSet::currentRowChanged, this, &TfrmAuditLog::showDetails);
+    connect(&list(), &RowSet::reset, this, &TfrmAuditLog::showDetails);
     resize(1000, 640);
 }
 

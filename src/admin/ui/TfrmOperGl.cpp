@@ -59,8 +59,8 @@ TfrmOperGl::TfrmOperGl(TdmData& data, QWidget* parent) : ListWindow(data, design
         return disabled >= 0 && list().intValue(row, disabled) != 0 ? QColor(Qt::red) : QColor();
     });
     connect(m_showDisabled, &QCheckBox::toggled, this, &ListWindow::runQuery);
-    connect(&list(), &DataSet::currentRowChanged, this, &TfrmOperGl::showCurrent);
-    connect(&list(), &DataSet::reset, this, &TfrmOperGl::showCurrent);
+    connect(&list(), &RowSet::currentRowChanged, this, &TfrmOperGl::showCurrent);
+    connect(&list(), &RowSet::reset, this, &TfrmOperGl::showCurrent);
     resize(560, 520);
 }
 

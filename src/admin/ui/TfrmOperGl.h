@@ -22,7 +22,7 @@ public:
     // Opens the window modally, centred on its parent.
     static void manage(TdmData& data, QWidget* parent);
 
-    Query& operators() { return list(); }
+    StatementList& operators() { return list(); }
     QCheckBox* showDisabledBox() const { return m_showDisabled; }
     QPlainTextEdit* memoBox() const { return m_memo; }
     QCheckBox* approvalBox() const { return m_approval; }

@@ -43,7 +43,8 @@ bool isMemo(const QObject* control)
 }
 
 ListWindow::ListWindow(TdmData& data, Design design, QWidget* parent)
-    : QDialog(parent), m_data(data), m_design(std::move(design)), m_list(data.connection())
+    : QDialog(parent), m_data(data), m_design(std::move(design)),
+      m_list(data.connection(), m_design.keyName, m_design.keyExpression)
 {
     setObjectName(m_design.objectName);
     setWindowTitle(m_design.caption);
@@ -56,8 +57,13 @@ ListWindow::ListWindow(TdmData& data, Design design, QWidget* parent)
     layout->addWidget(buildListArea(), 1);
     layout->addWidget(buildStatusBar());
 
-    connect(&m_list, &DataSet::currentRowChanged, this, &ListWindow::updateNavigation);
-    connect(&m_list, &DataSet::reset, this, &ListWindow::updateNavigation);
+    connect(&m_list, &RowSet::currentRowChanged, this, &ListWindow::updateNavigation);
+    connect(&m_list, &RowSet::reset, this, &ListWindow::updateNavigation);
+    connect(&m_list, &StatementList::opened, this, &ListWindow::showCount);
+    connect(&m_list, &StatementList::failed, this, [this](const DbError& error) {
+        showCount();
+        DataMessages::report(error, DataMessages::kOpenFailed);
+    });
     connect(m_grid, &DataGrid::titleClicked, this, [this](int column) {
         if (m_list.isActive())
             GridLayout::titleClick(m_grid, column);
@@ -83,13 +89,13 @@ QToolBar* ListWindow::buildToolBar()
         const char* name;
         const char16_t* caption;
         QStyle::StandardPixmap icon;
-        bool (DataSet::*move)();
+        bool (RowSet::*move)();
     };
     const Step steps[] = {
-        {First, "tbFirst", u"首项", QStyle::SP_MediaSkipBackward, &DataSet::first},
-        {Prior, "tbPrior", u"前项", QStyle::SP_MediaSeekBackward, &DataSet::prior},
-        {Next, "tbNext", u"后项", QStyle::SP_MediaSeekForward, &DataSet::next},
-        {Last, "tbLast", u"末项", QStyle::SP_MediaSkipForward, &DataSet::last},
+        {First, "tbFirst", u"首项", QStyle::SP_MediaSkipBackward, &RowSet::first},
+        {Prior, "tbPrior", u"前项", QStyle::SP_MediaSeekBackward, &RowSet::prior},
+        {Next, "tbNext", u"后项", QStyle::SP_MediaSeekForward, &RowSet::next},
+        {Last, "tbLast", u"末项", QStyle::SP_MediaSkipForward, &RowSet::last},
     };
     for (const Step& step : steps) {
         if (!(m_design.buttons & step.button))
@@ -240,10 +246,13 @@ void ListWindow::firstShow()
 
 void ListWindow::runQuery()
 {
-    const BoundStatement statement = listStatement();
-    m_data.open(statement.text, m_list, statement.params);
-    m_panels[kCountPanel]->setText(QStringLiteral("记录数：") + QString::number(m_list.recordCount()));
+    m_list.open(listStatement());
     updateNavigation();
+}
+
+void ListWindow::showCount()
+{
+    m_panels[kCountPanel]->setText(QStringLiteral("记录数：") + QString::number(m_list.recordCount()));
 }
 
 void ListWindow::updateNavigation()
@@ -257,7 +266,7 @@ void ListWindow::updateNavigation()
     }
 }
 
-void ListWindow::moveTo(bool (DataSet::*step)())
+void ListWindow::moveTo(bool (RowSet::*step)())
 {
     (m_list.*step)();
 }

@@ -2,7 +2,7 @@
 
 #include "db/GridColumn.h"
 #include "db/Params.h"
-#include "db/Query.h"
+#include "db/StatementList.h"
 #include "platform/ui/ValueList.h"
 
 #include <QDialog>
@@ -65,16 +65,18 @@ public:
         QVector<ValueListType> valueTypes;  // none: no value list
         QString exitCaption = QStringLiteral("退出");
         bool footer = true;                 // the grid's footer row
+        QString keyName = QStringLiteral("F_ID");       // the rows' key in the results
+        QString keyExpression = QStringLiteral("F_ID"); // how the statement names it ("jy.F_ID")
     };
 
-    Query& list() { return m_list; }
+    StatementList& list() { return m_list; }
     DataGrid* grid() const { return m_grid; }
     // The value list; nullptr when the window has none.
     ValueList* valueList() const { return m_valueList; }
     // A toolbar button; nullptr when the window does not offer it.
     QAction* button(Button which) const;
-    // Builds the statement, opens the list (a failure is reported and leaves it
-    // closed) and shows the count.
+    // Builds the statement and opens the list, whose rows and count follow
+    // from the worker (a failure is reported and leaves it closed).
     void runQuery();
     QString statusText(int panel) const;
 
@@ -111,7 +113,8 @@ private:
                    void (ListWindow::*command)());
     void firstShow();
     void updateNavigation();
-    void moveTo(bool (DataSet::*step)());
+    void moveTo(bool (RowSet::*step)());
+    void showCount();
     void chooseColumns();
     void saveLayout();
     void exportList();
@@ -121,7 +124,7 @@ private:
 
     TdmData& m_data;
     Design m_design;
-    Query m_list;
+    StatementList m_list;
     QHash<int, QAction*> m_buttons;
     QHBoxLayout* m_strip = nullptr;
     QToolButton* m_valueListSwitch = nullptr;

@@ -480,7 +480,7 @@ void DataSet::applyOrder(std::vector<uint32_t> order)
 
 // ---------------------------------------------------------------- footers
 
-double DataSet::sum(int column) const
+std::optional<double> DataSet::sum(int column)
 {
     double total = 0;
     for (int row = 0; row < recordCount(); ++row) {

@@ -59,7 +59,7 @@ public:
     const QString& sortKeys() const override { return m_sortKeys; }
 
     // ---- footers ----
-    double sum(int column) const override;
+    std::optional<double> sum(int column) override;
     void valueWritten(int row, int column, const QVariant& value) override { setValue(row, column, value); }
 
     // Bytes held for the values and the order (capacity, not size).

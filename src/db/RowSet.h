@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 enum class FieldType { Integer, Real, Bool, Text, Memo, DateTime, Blob };
 
 struct Field {
@@ -69,7 +71,9 @@ public:
     virtual const QString& sortKeys() const = 0;
 
     // ---- footers ----
-    virtual double sum(int column) const = 0;
+    // The column's total over all rows; empty while the engine is still adding
+    // up (sumsChanged() follows) or when it could not.
+    virtual std::optional<double> sum(int column) = 0;
 
     // A value of a row was written to the database: the row shows it.
     virtual void valueWritten(int row, int column, const QVariant& value) = 0;
@@ -78,6 +82,7 @@ Q_SIGNALS:
     void reset();                     // loaded, cleared or reordered
     void currentRowChanged(int row);  // -1 when the rows became empty
     void valueChanged(int row, int column);
+    void sumsChanged();
 
 protected:
     // Sets the current row without a signal (the caller resets).

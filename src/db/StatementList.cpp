@@ -32,7 +32,7 @@ void StatementList::open(const BoundStatement& statement, const ListLanding& lan
     m_statement = statement.text;
     m_params = statement.params;
     m_active = true;
-    m_sums.clear();
+    forgetSums();
     worker().start(findRows(m_statement, landing));
 }
 
@@ -51,7 +51,7 @@ void StatementList::close()
     if (m_worker)
         m_worker->cancel();
     m_active = false;
-    m_sums.clear();
+    forgetSums();
     clearRows();
 }
 
@@ -196,28 +196,64 @@ void StatementList::sortBy(const QString& keys)
         open(BoundStatement{m_statement, m_params}, {keys, currentRow(), {}, {}});
 }
 
-double StatementList::sum(int column) const
+std::optional<double> StatementList::sum(int column)
 {
     if (column < 0 || column >= fieldCount() || !m_active)
-        return 0;
+        return 0.0;
     if (const auto it = m_sums.constFind(column); it != m_sums.constEnd())
         return it.value();
-    double total = 0;
-    try {
-        total = m_connection
-                    .scalar(QStringLiteral("select total(") + field(column).name + QStringLiteral(") from (")
-                                + ListStatements::withoutOrder(m_statement) + QLatin1Char(')'),
-                            m_params)
-                    .toDouble();
-    } catch (const DbError&) {
+    if (!m_sumsWanted.contains(column)) {
+        m_sumsWanted.insert(column);
+        addUpWanted();
     }
-    m_sums.insert(column, total);
-    return total;
+    return m_sums.value(column, std::nullopt);
+}
+
+// One statement adds up every wanted column; a newer one replaces it.
+void StatementList::addUpWanted()
+{
+    const QList<int> columns = m_sumsWanted.values();
+    QStringList totals;
+    for (int column : columns)
+        totals << QStringLiteral("total(") + field(column).name + QLatin1Char(')');
+    const QString statement = QStringLiteral("select ") + totals.join(QLatin1Char(',')) + QStringLiteral(" from (")
+        + ListStatements::withoutOrder(m_statement) + QLatin1Char(')');
+    if (!m_sumWorker)
+        m_sumWorker = ListWorkersSeam::get().make(m_connection.databaseFile(), this);
+    m_sumWorker->start([this, statement, columns, params = m_params](ListWorker::Run& run) {
+        QVector<std::optional<double>> found(columns.size());
+        try {
+            DataSet row;
+            run.connection().load(statement, row, params);
+            for (int i = 0; i < columns.size() && row.recordCount() == 1; ++i)
+                found[i] = row.realValue(0, i);
+        } catch (const DbError&) {
+            // the footers stay blank rather than show a wrong total
+        }
+        run.deliver([this, columns, found] { takeSums(columns, found); });
+    });
+}
+
+void StatementList::takeSums(const QList<int>& columns, const QVector<std::optional<double>>& totals)
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        m_sums.insert(columns[i], totals[i]);
+        m_sumsWanted.remove(columns[i]);
+    }
+    Q_EMIT sumsChanged();
+}
+
+void StatementList::forgetSums()
+{
+    if (m_sumWorker)
+        m_sumWorker->cancel();
+    m_sums.clear();
+    m_sumsWanted.clear();
 }
 
 void StatementList::valueWritten(int row, int column, const QVariant&)
 {
-    m_sums.remove(column);
+    forgetSums();
     refreshValues();
     Q_EMIT valueChanged(row, column);
 }

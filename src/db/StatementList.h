@@ -7,6 +7,7 @@
 #include "db/Params.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -56,7 +57,7 @@ public:
     // ---- RowSet ----
     bool locate(const QString& fieldName, const QVariant& value) override;
     void sortBy(const QString& keys) override;
-    double sum(int column) const override;
+    std::optional<double> sum(int column) override;
     void valueWritten(int row, int column, const QVariant& value) override;
 
 Q_SIGNALS:
@@ -86,6 +87,9 @@ private:
     void fail(const DbError& error);
     void fetch(const std::vector<Key>& keys, DataSet& into);
     ListWorker& worker();
+    void addUpWanted();
+    void takeSums(const QList<int>& columns, const QVector<std::optional<double>>& totals);
+    void forgetSums();
 
     Connection& m_connection;
     QString m_keyExpression;
@@ -93,7 +97,10 @@ private:
     QString m_statement;
     Params m_params;
     bool m_active = false;
-    mutable QHash<int, double> m_sums;
+    // Totals are added up on a worker of their own, all wanted columns at once.
+    std::unique_ptr<ListWorker> m_sumWorker;
+    QHash<int, std::optional<double>> m_sums; // done; empty when the engine failed
+    QSet<int> m_sumsWanted;
 };
 
 // A statement list as an editor works on it.

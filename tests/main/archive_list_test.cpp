@@ -146,6 +146,33 @@ TEST_F(ArchiveListKeysTest, OnTheWorkerANewerQueryWinsAndTheRowsAreReadByKey)
     ListWorkersSeam::install(nullptr);
 }
 
+// A footer's total is added up on a worker of its own: the window gets
+// nothing at first, then the total of exactly the listed rows.
+TEST_F(ArchiveListKeysTest, TotalsAreAddedUpOnTheWorkerAndAnnounced)
+{
+    ListWorkersSeam::install(std::make_unique<ThreadedListWorkers>());
+    {
+        ArchiveList list(connection);
+        ArchiveListFilter byName;
+        byName.searchField = SearchField::Name;
+        byName.searchValue = "合同";
+        list.open(ArchiveListQuery{byName, Session{}});
+        ASSERT_TRUE(list.waitUntilOpened(10000));
+        QCoreApplication::processEvents();
+        QSignalSpy announced(&list, &RowSet::sumsChanged);
+        const int column = list.fieldIndex("F_mainID");
+        EXPECT_FALSE(list.sum(column).has_value()) << "the window never waits for a total";
+        ASSERT_TRUE(announced.wait(10000));
+        const double expected = connection
+                                    .scalar("select total(F_mainID) from (" + ArchiveListStatement::build(byName, Session{}) + ")")
+                                    .toDouble();
+        ASSERT_TRUE(list.sum(column).has_value());
+        EXPECT_DOUBLE_EQ(*list.sum(column), expected);
+        EXPECT_LT(expected, 400 * 401 / 2) << "only the listed rows count";
+    }
+    ListWorkersSeam::install(nullptr);
+}
+
 TEST_F(ArchiveListKeysTest, AStatementThatFailsClosesTheListAndSaysSo)
 {
     ListWorkersSeam::install(std::make_unique<InlineListWorkers>());

@@ -82,6 +82,7 @@ void DataGrid::setDataSet(RowSet* dataSet)
         d->dataSetConnections << connect(dataSet, &RowSet::reset, this, &DataGrid::dataSetReset)
                               << connect(dataSet, &RowSet::currentRowChanged, this, &DataGrid::followDataSetRow)
                               << connect(dataSet, &RowSet::valueChanged, d->model, &DataGridModel::valueChanged)
+                              << connect(dataSet, &RowSet::sumsChanged, d->model, &DataGridModel::sumsChanged)
                               << connect(dataSet, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
     }
     {

@@ -90,6 +90,12 @@ void DataGridModel::valueChanged(int row, int field)
     }
 }
 
+void DataGridModel::sumsChanged()
+{
+    makeFooterTexts();
+    Q_EMIT footerChanged();
+}
+
 void DataGridModel::takeColumnsFromFields()
 {
     m_columns.clear();
@@ -110,9 +116,10 @@ void DataGridModel::bindFields()
 
 void DataGridModel::makeFooterTexts()
 {
-    m_footerTexts.clear();
+    QStringList texts;
     for (int i = 0; i < m_columns.size(); ++i)
-        m_footerTexts << footerTextOf(i);
+        texts << footerTextOf(i);
+    m_footerTexts = texts;
 }
 
 QString DataGridModel::footerTextOf(int column) const
@@ -121,8 +128,10 @@ QString DataGridModel::footerTextOf(int column) const
     switch (c.footerType) {
     case FooterType::Text:
         return c.footerText;
-    case FooterType::Sum:
-        return m_fieldOf[column] < 0 ? QString() : sumText(m_dataSet->sum(m_fieldOf[column]), c.displayFormat);
+    case FooterType::Sum: {
+        const std::optional<double> total = m_fieldOf[column] < 0 ? std::nullopt : m_dataSet->sum(m_fieldOf[column]);
+        return total ? sumText(*total, c.displayFormat) : QString();
+    }
     default:
         return {};
     }

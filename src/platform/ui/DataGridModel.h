@@ -36,6 +36,7 @@ public:
     // After the data set was loaded, cleared or reordered.
     void reload();
     void valueChanged(int row, int field);
+    void sumsChanged();
 
     void setEditable(bool editable) { m_editable = editable; }
     void setRowColor(std::function<QColor(int row)> colorOf) { m_rowColor = std::move(colorOf); }

@@ -64,6 +64,9 @@ public:
     // Compacts the database in place (not inside a transaction).
     void compact();
 
+    // The largest value (text or blob, in bytes) the engine stores in one column.
+    qint64 valueLimit();
+
 private:
     void ensureOpen();
     void endTransaction();

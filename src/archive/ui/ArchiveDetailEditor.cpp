@@ -6,6 +6,7 @@
 #include "db/ui/DataWidgets.h"
 #include "platform/ui/DateBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -37,6 +38,7 @@ ArchiveDetailEditor::ArchiveDetailEditor(const RecordTable& table, TdmData& data
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(8);
     m_grid->setColumnStretch(1, 1);
+    continuousBox()->setChecked(true);
 }
 
 void ArchiveDetailEditor::addField(const QString& label, QWidget* control, int stretch)

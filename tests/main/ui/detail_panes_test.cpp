@@ -4,6 +4,7 @@
 #include "main/DetailTexts.h"
 #include "main/ui/DetailArea.h"
 
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -266,6 +267,28 @@ TEST_F(DetailPanesTest, RemarksCannotBeTypedWithoutTheRightToModify)
     EXPECT_FALSE(remarks(1)->isReadOnly());
     action("Action902")->setVisible(false);
     EXPECT_TRUE(remarks(1)->isReadOnly());
+}
+
+}
+
+namespace {
+
+TEST_F(DetailPanesTest, TheGridsAndTilesOfferTheDetailMenu)
+{
+    addArchive({.code = "A1", .name = "甲"});
+    showWindow();
+    auto* pages = child<QTabWidget>("pgDetail");
+    int requests = 0;
+    QObject::connect(pages, &QWidget::customContextMenuRequested, [&requests] {
+        ++requests;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            menu->close();
+    });
+    for (QWidget* viewport : {grid(1)->viewport(), static_cast<QWidget*>(tiles()->viewport())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(viewport, &event);
+    }
+    EXPECT_EQ(requests, 2);
 }
 
 }

@@ -131,6 +131,9 @@ void DetailArea::choosePage(int page)
             return;
         }
     }
+    // A page whose kind is not listed is not shown: the chosen kind's page stays.
+    if (m_kind != NoKind)
+        m_pages->setCurrentIndex(m_kind - 1);
 }
 
 QWidget* DetailArea::page(int kind) const

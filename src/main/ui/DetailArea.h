@@ -37,7 +37,8 @@ Q_SIGNALS:
 private:
     QWidget* buildRightSide();
     void chooseSelectedKind();
-    // A click on a page's tab chooses that page's kind.
+    // A click on a page's tab chooses that page's kind; a page whose kind is
+    // not listed gives way to the chosen kind's page.
     void choosePage(int page);
 
     const MainActions& m_actions;

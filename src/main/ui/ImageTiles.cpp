@@ -10,21 +10,22 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QThreadPool>
 
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 constexpr QSize kSpacing(90, 120);
 
-QImage tileImage(const QByteArray& bytes, const QString& extension)
-{
-    const PictureFormat::Kind kind = PictureFormat::ofName(extension);
-    if (kind == PictureFormat::Kind::Gif)
-        return TileImages::gifPlaceholder();
-    return TileImages::fromStored(bytes, kind);
 }
 
-}
+struct ImageTiles::TileSource {
+    qint64 id;
+    QString name;
+    QString extension;
+    QByteArray bytes;
+    QImage tile;
+};
 
 ImageTiles::ImageTiles(QWidget* parent) : QListWidget(parent)
 {
@@ -46,27 +47,50 @@ void ImageTiles::build(const DataSet& images)
     clear();
     if (images.isEmpty())
         return;
-    const int id = images.fieldIndex(QStringLiteral("F_ID"));
-    const int name = images.fieldIndex(QStringLiteral("F_FileName"));
-    const int extension = images.fieldIndex(QStringLiteral("F_FileExt"));
-    const int picture = images.fieldIndex(QStringLiteral("F_HTimage"));
-    QStringList unreadable;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int row = 0; row < images.recordCount(); ++row) {
-        const QString rowName = images.text(row, name);
-        const QString rowExtension = images.text(row, extension);
-        const QImage tile = tileImage(images.bytes(row, picture), rowExtension);
-        if (tile.isNull()) {
-            unreadable << rowName + rowExtension;
+    std::vector<TileSource> sources = sourcesOf(images);
+    drawTiles(sources);
+    QStringList unreadable;
+    for (const TileSource& source : sources) {
+        if (source.tile.isNull()) {
+            unreadable << source.name + source.extension;
             continue;
         }
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(tile)), rowName, this);
-        item->setData(kIdRole, images.intValue(row, id));
-        item->setToolTip(rowName + rowExtension);
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(source.tile)), source.name, this);
+        item->setData(kIdRole, source.id);
+        item->setToolTip(source.name + source.extension);
     }
     QGuiApplication::restoreOverrideCursor();
     for (const QString& file : unreadable)
         ShowMess(ArchiveTexts::pictureUnreadable(file), MessFailure);
+}
+
+std::vector<ImageTiles::TileSource> ImageTiles::sourcesOf(const DataSet& images)
+{
+    const int id = images.fieldIndex(QStringLiteral("F_ID"));
+    const int name = images.fieldIndex(QStringLiteral("F_FileName"));
+    const int extension = images.fieldIndex(QStringLiteral("F_FileExt"));
+    const int picture = images.fieldIndex(QStringLiteral("F_HTimage"));
+    std::vector<TileSource> sources;
+    sources.reserve(size_t(images.recordCount()));
+    for (int row = 0; row < images.recordCount(); ++row)
+        sources.push_back({images.intValue(row, id), images.text(row, name), images.text(row, extension), images.bytes(row, picture), {}});
+    return sources;
+}
+
+// The pictures are decoded side by side on the processor's cores.
+void ImageTiles::drawTiles(std::vector<TileSource>& sources) const
+{
+    const QColor face = palette().color(QPalette::Button);
+    QThreadPool pool;
+    for (TileSource& source : sources) {
+        const PictureFormat::Kind kind = PictureFormat::ofName(source.extension);
+        if (kind == PictureFormat::Kind::Gif)
+            source.tile = TileImages::gifPlaceholder(face);
+        else
+            pool.start([&source, kind, face] { source.tile = TileImages::fromStored(source.bytes, kind, face); });
+    }
+    pool.waitForDone();
 }
 
 qint64 ImageTiles::selectedId() const

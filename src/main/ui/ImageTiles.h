@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include <vector>
+
 class DataSet;
 
 // The scanned-image page: one tile per picture row, in the order of the
@@ -25,5 +27,8 @@ public:
     QVector<qint64> tileIds() const;
 
 private:
+    struct TileSource;
+    static std::vector<TileSource> sourcesOf(const DataSet& images);
+    void drawTiles(std::vector<TileSource>& sources) const;
     QListWidgetItem* tileOf(qint64 id) const;
 };

@@ -4,9 +4,7 @@
 #include "main/TileGeometry.h"
 #include "platform/ui/WindowUtilities.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace TileImages {
 
@@ -32,10 +30,10 @@ QImage placeholderSource()
 
 }
 
-QImage draw(const QImage& picture, const QSize& ownSize)
+QImage draw(const QImage& picture, const QSize& ownSize, const QColor& face)
 {
     QImage tile(TileGeometry::kTileSize, TileGeometry::kTileSize, QImage::Format_RGB32);
-    tile.fill(QApplication::palette().color(QPalette::Button));
+    tile.fill(face);
     const TileGeometry geometry = TileGeometry::of(ownSize);
     QPainter painter(&tile);
     Utilities::drawFrame(painter, 0, 0, kRaised, TileGeometry::kTileSize - 1, TileGeometry::kTileSize - 1);
@@ -47,19 +45,19 @@ QImage draw(const QImage& picture, const QSize& ownSize)
     return tile;
 }
 
-QImage fromStored(const QByteArray& bytes, PictureFormat::Kind kind)
+QImage fromStored(const QByteArray& bytes, PictureFormat::Kind kind, const QColor& face)
 {
     const QSize ownSize = PictureCodec::sizeOf(bytes, kind);
     if (!ownSize.isValid() || ownSize.isEmpty())
         return {};
     const QImage picture = PictureCodec::decodeScaled(bytes, kind, TileGeometry::of(ownSize).picture.size());
-    return picture.isNull() ? QImage() : draw(picture, ownSize);
+    return picture.isNull() ? QImage() : draw(picture, ownSize, face);
 }
 
-QImage gifPlaceholder()
+QImage gifPlaceholder(const QColor& face)
 {
     static const QImage source = placeholderSource();
-    return draw(source, source.size());
+    return draw(source, source.size(), face);
 }
 
 }

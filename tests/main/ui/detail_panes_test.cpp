@@ -292,3 +292,21 @@ TEST_F(DetailPanesTest, TheGridsAndTilesOfferTheDetailMenu)
 }
 
 }
+
+namespace {
+
+TEST_F(DetailPanesTest, WithoutTheBorrowingRightTheWindowOpensOnTheScannedImages)
+{
+    addArchive({.code = "A1", .name = "甲"});
+    data.connection().execute("insert into OperLimit(F_OperName,F_lmtName) select 'clerk', F_name from Limits where F_code = '901'");
+    Session::current().operatorName = QStringLiteral("clerk");
+    window = std::make_unique<TFrmMain>(data);
+    window->applyRights();
+    window->sessionStarted();
+    showActive(*window);
+    EXPECT_EQ(kindEntries(), QStringList({"档案扫描", "档案提醒"}));
+    EXPECT_EQ(window->detailArea()->currentKind(), 2);
+    EXPECT_EQ(child<QTabWidget>("pgDetail")->currentIndex(), 1) << "the page of the kind chosen, not a page without its kind";
+}
+
+}

@@ -94,7 +94,7 @@ TEST_F(ImageTilesTest, AGifRowShowsThePlaceholder)
     addPicture(1, "动画", ".GIF", "whatever is stored");
     showImagesOfOneArchive();
     ASSERT_EQ(tiles()->count(), 1);
-    EXPECT_EQ(tileImage(0), TileImages::gifPlaceholder());
+    EXPECT_EQ(tileImage(0), TileImages::gifPlaceholder(tiles()->palette().color(QPalette::Button)));
     EXPECT_TRUE(seams.messages.messages.empty());
 }
 

@@ -303,7 +303,7 @@ void DetailPanes::approve()
     const auto outcome = BorrowingApproval::toggle(m_data, id, borrowings.fieldText(QStringLiteral("F_PZemp")));
     if (!outcome)
         return;
-    QueryEditedList(m_data, borrowings).reopenAt(QStringLiteral("F_ID"), id);
+    QueryEditedList(m_data, borrowings).reopenAt(QStringLiteral("F_ID"), id, [] {});
     updateApproval();
     ShowMess(outcome->message, MessNotice);
 }

@@ -11,8 +11,8 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action101", "Action103", "Action104", "Action106", "Action208", "Action209", "Action401", "Action402",
-    "Action403", "Action404", "Action405", "Action501", "Action502", "Action503", "Action504", "Action32", "HelpAbout",
+    "Action208", "Action209", "Action401", "Action402", "Action403", "Action404",
+    "Action405", "Action501", "Action502", "Action503", "Action504", "Action32",
 };
 
 }

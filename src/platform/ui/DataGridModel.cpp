@@ -26,7 +26,7 @@ QString sumText(double sum, const QString& format)
 
 DataGridModel::DataGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void DataGridModel::setDataSet(DataSet* dataSet)
+void DataGridModel::setDataSet(RowSet* dataSet)
 {
     m_dataSet = dataSet;
     reload();
@@ -174,6 +174,10 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        const QColor color = m_rowColor ? m_rowColor(index.row()) : QColor();
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     default:
         return {};
     }
@@ -193,7 +197,9 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable && !m_columns[index.column()].readOnly && m_fieldOf[index.column()] >= 0)
+    // Only rows held in memory take edits.
+    if (m_editable && !m_columns[index.column()].readOnly && m_fieldOf[index.column()] >= 0
+        && qobject_cast<DataSet*>(m_dataSet))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -203,6 +209,6 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     // The data set reports the change back through valueChanged().
-    m_dataSet->setValue(index.row(), m_fieldOf[index.column()], value);
+    static_cast<DataSet*>(m_dataSet)->setValue(index.row(), m_fieldOf[index.column()], value);
     return true;
 }

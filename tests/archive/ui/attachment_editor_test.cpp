@@ -27,22 +27,7 @@ protected:
     }
     void inEditor(const char* command, const std::function<void(TfrmDAFJedit&)>& operate)
     {
-        bool opened = false;
-        whenModal<TfrmDAFJedit>([&](TfrmDAFJedit& editor) {
-            opened = true;
-            operate(editor);
-            if (editor.isVisible())
-                editor.reject();
-        });
-        action(command)->trigger();
-        EXPECT_TRUE(opened) << command;
-    }
-    template <typename T>
-    static T* in(QWidget& editor, const char* name)
-    {
-        T* found = editor.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        DetailPaneTest::inEditor<TfrmDAFJedit>(command, operate);
     }
     static void click(QWidget& editor, const char* button) { QTest::mouseClick(in<QAbstractButton>(editor, button), Qt::LeftButton); }
     QString writeFile(const QString& name, const QByteArray& content)
@@ -74,7 +59,7 @@ TEST_F(AttachmentEditorTest, AFileChosenWithTheBrowseButtonIsStoredWithItsNameAn
     seams.files.answers = {path};
     inEditor("Action901", [&](TfrmDAFJedit& editor) {
         EXPECT_EQ(editor.windowTitle(), "档案附件 - 新增");
-        EXPECT_TRUE(in<QLineEdit>(editor, "edtFilePos")->hasFocus());
+        EXPECT_EQ(editor.focusWidget(), in<QLineEdit>(editor, "edtFilePos"));
         EXPECT_EQ(in<QComboBox>(editor, "cbEmpName")->currentText(), "admin");
         EXPECT_EQ(in<QLineEdit>(editor, "edtEditDate")->text(), "2026-12-11 10:00:00");
         EXPECT_TRUE(editor.summaryBox()->toPlainText().contains("  档案名称:甲"));
@@ -150,7 +135,7 @@ TEST_F(AttachmentEditorTest, AFileThatCannotBeReadOrIsTooLargeFailsTheSaveAndKee
         ASSERT_EQ(seams.messages.messages.size(), 1u);
         EXPECT_EQ(seams.messages.messages[0].text, ArchiveTexts::fileTooLarge(large, 6000, 5000));
         EXPECT_EQ(seams.messages.messages[0].kind, MessRefusal);
-        EXPECT_TRUE(position->hasFocus());
+        EXPECT_EQ(editor.focusWidget(), position);
 
         if (QFileInfo("/proc/self/mem").isFile()) {
             position->setText("/proc/self/mem");

@@ -23,27 +23,6 @@ protected:
         addArchive({.code = "A2", .name = "乙"});
     }
 
-    // Runs the command; while its editor is open, does what the operator does in it.
-    template <typename Editor>
-    void inEditor(const char* command, const std::function<void(Editor&)>& operate)
-    {
-        bool opened = false;
-        whenModal<Editor>([&](Editor& editor) {
-            opened = true;
-            operate(editor);
-            if (editor.isVisible())
-                editor.reject();
-        });
-        action(command)->trigger();
-        EXPECT_TRUE(opened) << command;
-    }
-    template <typename T>
-    static T* in(QWidget& editor, const char* name)
-    {
-        T* found = editor.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static void ok(QWidget& editor) { QTest::mouseClick(in<QPushButton>(editor, "btnOK"), Qt::LeftButton); }
     static void enter(QWidget& editor, const char* box, const QString& text)
     {
@@ -79,7 +58,7 @@ TEST_F(DetailEditorTest, ANewBorrowingIsLentFromTheCurrentArchiveAndAppearsInThe
         EXPECT_TRUE(in<QCheckBox>(editor, "chkContinuous")->isChecked());
         EXPECT_FALSE(in<QWidget>(editor, "navigator")->isVisible());
         auto* department = in<QComboBox>(editor, "cbJYdept");
-        EXPECT_TRUE(department->hasFocus()) << "the focus starts in the department box";
+        EXPECT_EQ(editor.focusWidget(), department) << "the focus starts in the department box";
         EXPECT_EQ(department->count(), 1) << "filled from the coded list on receiving the focus";
         EXPECT_EQ(department->itemText(0), "财务部");
         EXPECT_EQ(in<QComboBox>(editor, "cbPZemp")->currentText(), "admin");
@@ -108,7 +87,7 @@ TEST_F(DetailEditorTest, ContinuousAddingSavesThreeBorrowingsInARow)
             ok(editor);
             ASSERT_TRUE(editor.isVisible()) << "the editor stays open for the next one";
             EXPECT_EQ(in<QComboBox>(editor, "cbJYemp")->currentText(), "") << "the values are cleared";
-            EXPECT_EQ(QApplication::focusWidget(), in<DateBox>(editor, "dtJYdate")->dateEdit());
+            EXPECT_EQ(editor.focusWidget(), in<DateBox>(editor, "dtJYdate")->dateEdit());
             EXPECT_EQ(editor.windowTitle(), "档案借阅 - 新增");
         }
     });
@@ -166,7 +145,7 @@ TEST_F(DetailEditorTest, AReminderDatedTodayIsStoredWithItsDateAndAuthor)
     chooseKind("档案提醒");
     inEditor<TfrmAwokeEdit>("Action901", [](TfrmAwokeEdit& editor) {
         EXPECT_EQ(editor.windowTitle(), "事务提醒记录 - 新增");
-        EXPECT_EQ(QApplication::focusWidget(), in<DateBox>(editor, "dtAwokeDate")->dateEdit());
+        EXPECT_EQ(editor.focusWidget(), in<DateBox>(editor, "dtAwokeDate")->dateEdit());
         EXPECT_EQ(in<DateBox>(editor, "dtAwokeDate")->date(), QDate(2026, 12, 11));
         EXPECT_EQ(in<QLineEdit>(editor, "edtOperName")->text(), "admin");
         EXPECT_EQ(in<QLineEdit>(editor, "edtEditDate")->text(), "2026-12-11 10:00:00");
@@ -193,7 +172,7 @@ TEST_F(DetailEditorTest, AReminderWithoutASubjectIsRefusedBeforeAnythingIsWritte
         ASSERT_EQ(seams.messages.messages.size(), 1u);
         EXPECT_EQ(seams.messages.messages[0].text, "事务主题不能为空！");
         EXPECT_EQ(seams.messages.messages[0].kind, MessNotice);
-        EXPECT_TRUE(in<QComboBox>(editor, "cbCaption")->hasFocus());
+        EXPECT_EQ(editor.focusWidget(), in<QComboBox>(editor, "cbCaption"));
     });
     EXPECT_EQ(data.integerValue("select count(*) from t_TXrec"), 0);
 }

@@ -5,6 +5,7 @@
 #include "main/ui/MainFixture.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -108,4 +109,28 @@ protected:
         return texts;
     }
     bool shown(const char* actionName) const { return action(actionName)->isVisible(); }
+
+    // Runs the command; while its editor is open (and active, so that focus
+    // checks hold), does what the operator does in it.
+    template <typename Editor>
+    void inEditor(const char* command, const std::function<void(Editor&)>& operate)
+    {
+        bool opened = false;
+        whenModal<Editor>([&](Editor& editor) {
+            opened = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            operate(editor);
+            if (editor.isVisible())
+                editor.reject();
+        });
+        action(command)->trigger();
+        EXPECT_TRUE(opened) << command;
+    }
+    template <typename T>
+    static T* in(QWidget& editor, const char* name)
+    {
+        T* found = editor.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
 };

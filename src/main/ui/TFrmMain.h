@@ -10,8 +10,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class DataGrid;
 class DetailArea;
+class DetailPanes;
 class MainStatusBar;
 class NavigationPanel;
 class QLabel;
@@ -88,6 +91,7 @@ private:
     void approveArchive();
     void connectViewAndHelp();
     void connectAdministration();
+    void connectDetails();
     void on(const char* actionName, void (TFrmMain::*handler)());
     void firstShow();
 
@@ -127,6 +131,8 @@ private:
     MainStatusBar* m_status;
     ArchiveCommands m_commands;
     MainReports m_reports;
+    // Let go before the widgets: the detail grids show its rows.
+    std::unique_ptr<DetailPanes> m_details;
     QMetaObject::Connection m_rowHandler;
     bool m_shown = false;
     int m_backupFrequency = 0;

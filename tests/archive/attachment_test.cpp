@@ -107,7 +107,8 @@ public:
     {
         if (m_immutable)
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QFile::setPermissions(m_path, QFileInfo(m_path).isDir() ? owner | QFileDevice::ExeOwner : owner);
     }
 
 private:
@@ -231,6 +232,30 @@ TEST_F(AttachmentTest, AMissingTempFolderIsMadeAndOneThatCannotBeMadeIsReported)
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.message, ArchiveTexts::copyFolderFailed(QDir::toNativeSeparators(program.file(QStringLiteral("temp/%1").arg(id)))));
     EXPECT_EQ(refused.messageKind, MessFailure);
+}
+
+TEST_F(AttachmentTest, ATempFolderWithoutWritePermissionOrACopyThatCannotBeWrittenIsReported)
+{
+    const qint64 first = storedAttachment("a.txt", "text");
+    const qint64 second = storedAttachment("b.txt", "more");
+    QDir().mkpath(program.file("temp"));
+    {
+        Unwritable locked(program.file("temp"));
+        if (!QDir().mkpath(program.file("temp/probe"))) {
+            const AttachmentCopies::Outcome refused = AttachmentCopies::extract(data.connection(), first, "a.txt");
+            EXPECT_FALSE(refused.ok());
+            EXPECT_EQ(refused.message,
+                      ArchiveTexts::copyFolderFailed(QDir::toNativeSeparators(program.file(QStringLiteral("temp/%1").arg(first)))));
+            EXPECT_EQ(refused.messageKind, MessFailure);
+        }
+    }
+    // A folder where the copy should be written.
+    QDir().mkpath(program.file(QStringLiteral("temp/%1/b.txt").arg(second)));
+    const AttachmentCopies::Outcome unwritten = AttachmentCopies::extract(data.connection(), second, "b.txt");
+    EXPECT_FALSE(unwritten.ok());
+    EXPECT_EQ(unwritten.message,
+              ArchiveTexts::fileNotWritten(QDir::toNativeSeparators(program.file(QStringLiteral("temp/%1/b.txt").arg(second)))));
+    EXPECT_EQ(unwritten.messageKind, MessFailure);
 }
 
 TEST_F(AttachmentTest, AFailingReadOfTheStoredContentIsReportedAsTheDataModuleReportsIt)

@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -130,6 +131,19 @@ void DetailPanes::followArchive(const ArchiveKey& archive)
     m_queries.follow(archive);
     if (m_area.currentKind() == DetailKind::Images && m_queries.isOpen(DetailKind::Images))
         m_images->buildTiles();
+}
+
+void DetailPanes::followArchiveLater(const ArchiveKey& archive)
+{
+    const bool posted = m_archiveToFollow.has_value();
+    m_archiveToFollow = archive;
+    if (posted)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const ArchiveKey archive = *m_archiveToFollow;
+        m_archiveToFollow.reset();
+        followArchive(archive);
+    });
 }
 
 void DetailPanes::writeRemarks()

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class DataGrid;
 class DataSet;
@@ -47,6 +48,10 @@ public:
     // Another archive became current: typed remarks are written, the open
     // queries run again, the tiles are built again while they are on show.
     void followArchive(const ArchiveKey& archive);
+    // The same, once control returns to the event loop (the archive list
+    // tells of its new row while its statement still runs); of several
+    // archives made current meanwhile only the last one is followed.
+    void followArchiveLater(const ArchiveKey& archive);
     // Writes what was typed into the remarks boxes.
     void writeRemarks();
 
@@ -86,4 +91,5 @@ private:
     ImageTiles* m_tiles = nullptr;
     std::unique_ptr<ImageCommands> m_images;
     bool m_layoutsLoaded = false;
+    std::optional<ArchiveKey> m_archiveToFollow;
 };

@@ -265,8 +265,7 @@ void TFrmMain::connectDetails()
         m_data, *m_detail, m_actions,
         DetailPanes::Host{[this] { return currentArchive(); }, [this](QPlainTextEdit* box) { showArchiveSummary(box); },
                           m_grid, this});
-    // Queued: the archive list tells of its new row while its statement still runs.
-    connect(this, &TFrmMain::currentArchiveChanged, m_details.get(), &DetailPanes::followArchive, Qt::QueuedConnection);
+    connect(this, &TFrmMain::currentArchiveChanged, m_details.get(), &DetailPanes::followArchiveLater);
     connect(m_actions[QStringLiteral("Action31")], &QAction::triggered, this, [this] { m_reports.exportShownDetail(); });
 }
 

@@ -127,16 +127,22 @@ TEST_F(ImageViewerTest, AFileThatIsNoWholePictureIsReportedAndChangesNothing)
 {
     viewer.setPicture("原.bmp", picture(12, 8));
     const QString cut = writeFile("cut.jpg", encoded(picture(300, 300), "jpeg").left(500));
-    seams.files.answers = {cut, program.file("missing.png")};
-    command("tbLoad")->trigger();
-    EXPECT_EQ(seams.messages.texts(), QStringList({ArchiveTexts::pictureUnreadable(QDir::toNativeSeparators(cut))}));
-    EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
-    EXPECT_EQ(viewer.picture().size(), QSize(12, 8));
-    EXPECT_EQ(viewer.nameText(), "原.bmp") << "the name stays with the picture shown";
+    const QString empty = writeFile("empty.png", QByteArray());
+    seams.files.answers = {cut, empty, program.file("missing.png")};
+    for (const QString& file : {cut, empty}) {
+        seams.messages.clear();
+        command("tbLoad")->trigger();
+        EXPECT_EQ(seams.messages.texts(), QStringList({ArchiveTexts::pictureUnreadable(QDir::toNativeSeparators(file))}));
+        ASSERT_EQ(seams.messages.messages.size(), 1u);
+        EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
+        EXPECT_EQ(viewer.picture().size(), QSize(12, 8));
+        EXPECT_EQ(viewer.nameText(), "原.bmp") << "the name stays with the picture shown";
+    }
 
+    seams.messages.clear();
     command("tbLoad")->trigger();
     EXPECT_EQ(viewer.nameText(), "原.bmp") << "a file that is not there loads nothing";
-    EXPECT_EQ(seams.messages.messages.size(), 1u);
+    EXPECT_TRUE(seams.messages.messages.empty());
 }
 
 TEST_F(ImageViewerTest, ExportWritesThePictureAtItsOwnSizeInTheTypeOfTheChosenLine)

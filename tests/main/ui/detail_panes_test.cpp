@@ -98,6 +98,14 @@ TEST_F(DetailPanesTest, TheDetailRowsFollowTheCurrentArchive)
     EXPECT_EQ(rows(3).fieldIndex("F_fileOLE"), -1) << "the content stays in the database";
     selectArchive(0);
     EXPECT_EQ(rows(3).recordCount(), 0) << "every open kind follows";
+
+    int runs = 0;
+    QObject::connect(&static_cast<Query&>(rows(1)), &Query::opened, [&runs] { ++runs; });
+    for (int row : {1, 0, 1})
+        window->archives().setCurrentRow(row);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gridColumnTexts(1, "F_JYdept"), QStringList({"乙的部门"}));
+    EXPECT_EQ(runs, 1) << "archives passed over before the panes followed are not queried";
 }
 
 TEST_F(DetailPanesTest, ApprovingAndWithdrawingABorrowing)

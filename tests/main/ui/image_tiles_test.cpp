@@ -183,11 +183,15 @@ TEST_F(ImageTilesTest, AddingEndsQuietlyWhenCancelledAndSaysWhyWhenTheFileIsNoPi
     EXPECT_EQ(pictures(), 0);
     EXPECT_TRUE(seams.messages.messages.empty());
 
-    const QString corrupt = writeFile("cut.jpg", encoded(picture(100, 100), "jpeg").left(300));
-    seams.files.answers = {corrupt};
-    action("Action901")->trigger();
-    EXPECT_EQ(seams.messages.texts(), QStringList({ArchiveTexts::pictureUnreadable(QDir::toNativeSeparators(corrupt))}));
-    EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
+    for (const QString& unreadable : {writeFile("cut.jpg", encoded(picture(100, 100), "jpeg").left(300)), writeFile("empty.bmp", QByteArray())}) {
+        seams.messages.clear();
+        seams.files.answers = {unreadable};
+        action("Action901")->trigger();
+        EXPECT_EQ(seams.messages.texts(), QStringList({ArchiveTexts::pictureUnreadable(QDir::toNativeSeparators(unreadable))}));
+        ASSERT_EQ(seams.messages.messages.size(), 1u);
+        EXPECT_EQ(seams.messages.messages[0].kind, MessFailure);
+        EXPECT_EQ(pictures(), 0);
+    }
 
     seams.messages.clear();
     seams.files.answers = {writeFile("anim.gif", "GIF89a")};

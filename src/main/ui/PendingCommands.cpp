@@ -1,6 +1,5 @@
 #include "main/ui/PendingCommands.h"
 
-#include "main/ui/AdvancedQuery.h"
 #include "main/ui/MainActions.h"
 #include "platform/Messages.h"
 
@@ -11,9 +10,8 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action208", "Action209", "Action401", "Action402", "Action403", "Action404", "Action405",
-    "Action501", "Action502", "Action503", "Action504", "Action32",  "Action901", "Action902",
-    "Action903", "Action904", "Action905", "Action906", "Action907", "Action31",  "tbPZ",
+    "Action208", "Action209", "Action402", "Action501", "Action502", "Action503", "Action504", "Action32",
+    "Action901", "Action902", "Action903", "Action904", "Action905", "Action906", "Action907", "Action31", "tbPZ",
 };
 
 }
@@ -25,10 +23,4 @@ void wire(const MainActions& actions, QObject* context)
                          [] { ShowMess(kNotProvided, MessNotice); });
 }
 
-}
-
-QString NoAdvancedQuery::ask(QWidget*)
-{
-    ShowMess(PendingCommands::kNotProvided, MessNotice);
-    return {};
 }

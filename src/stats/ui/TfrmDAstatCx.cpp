@@ -17,7 +17,7 @@
 #include "stats/ui/ChartPreview.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChart>
@@ -102,6 +102,8 @@ TfrmDAstatCx::TfrmDAstatCx(TdmData& data, QWidget* parent)
     for (DateBox* box : {m_from, m_to})
         connect(box, &DateBox::changed, this, &TfrmDAstatCx::runStatistics);
     connect(m_modes, &QListWidget::itemClicked, this, &TfrmDAstatCx::runStatistics);
+    connect(m_modes, &QListWidget::itemActivated, this, &TfrmDAstatCx::runStatistics); // Enter on a mode
+    m_modes->setFocus();
     m_reportRows.setDataSet(&m_result);
     m_report.sources().bind(QStringLiteral("frxDM"), &m_reportRows);
     resize(900, 600);
@@ -343,7 +345,8 @@ void TfrmDAstatCx::fillPie()
 void TfrmDAstatCx::fillBars()
 {
     QChart* chart = barChart();
-    auto* series = new QBarSeries;
+    // Lying bars, so that the groups' names have the width they need.
+    auto* series = new QHorizontalBarSeries;
     const QString titles[] = {StatsTexts::kDocuments, StatsTexts::kCopies, StatsTexts::kLent};
     QStringList groups;
     const int name = m_result.fieldIndex(QStringLiteral("F_name"));
@@ -363,12 +366,13 @@ void TfrmDAstatCx::fillBars()
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append(groups);
-    chart->addAxis(categories, Qt::AlignBottom);
+    chart->addAxis(categories, Qt::AlignLeft);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setRange(0, highest > 0 ? highest : 1);
     values->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(values, Qt::AlignLeft);
+    values->applyNiceNumbers();
+    chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -6,7 +6,7 @@
 #include "stats/ui/TfrmDAstatCx.h"
 #include "support/XlsxReader.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QListWidget>
@@ -93,7 +93,7 @@ TEST_F(StatisticsWindowTest, CountsByStoragePlaceWithSumsAndSixSlicesInOrder)
 
     const QList<QAbstractSeries*> bars = window->barChart()->series();
     ASSERT_EQ(bars.size(), 1);
-    const QList<QBarSet*> sets = qobject_cast<QBarSeries*>(bars[0])->barSets();
+    const QList<QBarSet*> sets = qobject_cast<QAbstractBarSeries*>(bars[0])->barSets();
     ASSERT_EQ(sets.size(), 3);
     EXPECT_EQ(sets[0]->label(), "文档总数");
     EXPECT_EQ(sets[1]->at(0), 5.0);

@@ -6,6 +6,10 @@
 // commands on archives as a whole.
 namespace ArchiveTexts {
 
+inline const QString kQueryDialogCaption = QStringLiteral("档案查询对话框");
+inline const QString kQueryButton = QStringLiteral("查询(&P)");
+inline const QString kCloseButton = QStringLiteral("关闭(&C)");
+
 inline const QString kAddCaption = QStringLiteral("档案 - 新增");
 inline const QString kModifyCaption = QStringLiteral("档案 - 修改");
 

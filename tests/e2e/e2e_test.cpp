@@ -17,6 +17,9 @@ const QString kMessageBox = QStringLiteral("^Veltra档案管理软件\\(企业�
 const QString kModifyEditor = QStringLiteral("^档案 - 修改$");
 const QString kNewBorrowing = QStringLiteral("^档案借阅 - 新增$");
 const QString kModifyBorrowing = QStringLiteral("^档案借阅 - 修改$");
+const QString kQueryDialog = QStringLiteral("^档案查询对话框$");
+const QString kStatisticsWindow = QStringLiteral("^档案统计分析图表$");
+const QString kReportPreview = QStringLiteral("^报表预览$");
 constexpr int kSettleMs = 1500; // long enough for a second box to show up if one were coming
 
 class EndToEnd : public ::testing::Test {
@@ -182,6 +185,55 @@ TEST_F(EndToEnd, ASearchByCodeNarrowsTheListToTheArchiveTyped)
     answer(QStringLiteral("y"));
     EXPECT_TRUE(XDisplay::waitUntil([&] { return archives() == before - 1; }, 5000));
     EXPECT_EQ(archives("F_code = 'E2E-SEARCH-1'"), 0) << "the archive found was the one deleted";
+}
+
+TEST_F(EndToEnd, TheAdvancedFindListsWhatTheQueryDialogAsksFor)
+{
+    addArchive(QStringLiteral("E2E-ADVANCED-1"), QStringLiteral("办公室"));
+    const qint64 before = archives();
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->key(QStringLiteral("Tab")); // from the value box to "查找(F3)"
+    display->key(QStringLiteral("Tab")); // to "高级查找..."
+    display->key(QStringLiteral("space"));
+    const QString dialog = display->waitForWindow(kQueryDialog, 5000);
+    ASSERT_FALSE(dialog.isEmpty()) << "no query dialog";
+    display->focus(dialog);
+    display->key(QStringLiteral("Tab")); // from "档案名称" to "档案编号"
+    display->type(QStringLiteral("ADVANCED-1"));
+    display->key(QStringLiteral("ctrl+s"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(kQueryDialog).isEmpty(); }, 5000));
+    display->focus(main);
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Home"));
+    display->key(QStringLiteral("Delete"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives() == before - 1; }, 5000));
+    EXPECT_EQ(archives("F_code = 'E2E-ADVANCED-1'"), 0) << "the list held only the archive asked for";
+}
+
+TEST_F(EndToEnd, TheStatisticsFromTheMenuCountAndPrint)
+{
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->click(main, 24, 10); // 文件
+    for (int i = 0; i < 3; ++i)
+        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计
+    display->key(QStringLiteral("Return"));   // 统计, its first command
+    const QString statistics = display->waitForWindow(kStatisticsWindow, 5000);
+    ASSERT_FALSE(statistics.isEmpty()) << "no statistics window";
+    display->focus(statistics);
+    display->key(QStringLiteral("Return")); // counts by the mode the list stands on
+    XDisplay::pause(500);
+    const QSize size = display->windowSize(statistics);
+    display->click(statistics, size.width() - 50, 25); // the header's "打印"
+    const QString preview = display->waitForWindow(kReportPreview, 5000);
+    ASSERT_FALSE(preview.isEmpty()) << "no report: nothing was counted";
+    display->focus(preview);
+    display->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return display->windows(kReportPreview).isEmpty(); }, 5000));
+    display->focus(statistics);
+    display->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return display->windows(kStatisticsWindow).isEmpty(); }, 5000));
 }
 
 TEST_F(EndToEnd, AfterReLoginARestrictedOperatorSeesOnlyHisDepartment)

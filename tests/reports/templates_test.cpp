@@ -75,6 +75,13 @@ TEST(DefaultTemplates, StatisticsKeepTheObjectsTheWindowWrites)
     EXPECT_TRUE(engine.setObjectText(QStringLiteral("Memo1"), QStringLiteral("存放地点/档案统计分析直方图")));
     EXPECT_TRUE(engine.setObjectText(QStringLiteral("Memo2"), QStringLiteral("存放地点")));
     EXPECT_FALSE(engine.setObjectText(QStringLiteral("Memo99"), QStringLiteral("x")));
+    QStringList written;
+    for (const ReportBand& band : engine.report().bands) {
+        for (const ReportItem& item : band.items)
+            written << item.text;
+    }
+    EXPECT_TRUE(written.contains(QStringLiteral("[sCurKHname]"))) << "the company line keeps its own name";
+    EXPECT_TRUE(written.contains(QStringLiteral("[memoDate]"))) << "the period line keeps its own name";
     TableSource counts({QStringLiteral("F_name"), QStringLiteral("F_num"), QStringLiteral("F_DAnum"), QStringLiteral("F_JCnum")},
                        {{QStringLiteral("A"), 2, 5, 1}, {QStringLiteral("B"), 1, 1, 1}});
     engine.sources().bind(QStringLiteral("frxDM"), &counts);

@@ -1,8 +1,10 @@
 #include "db/ui/DataWidgets.h"
 
 #include "db/DataModule.h"
+#include "db/SqlText.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QTreeWidget>
 
 namespace DataWidgets {
@@ -10,6 +12,29 @@ namespace DataWidgets {
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole + 1;
+
+class CodedListFiller : public QObject {
+public:
+    CodedListFiller(TdmData& data, QComboBox* box, const QString& type)
+        : QObject(box), m_data(data), m_box(box),
+          m_statement(QStringLiteral("select distinct F_name from t_code where (F_name <> '') and F_type = ")
+                      + SqlText::quoted(type) + QLatin1Char(' '))
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            fillList(m_data, m_statement, m_box);
+        return false;
+    }
+
+private:
+    TdmData& m_data;
+    QComboBox* m_box;
+    QString m_statement;
+};
 
 void addChildren(QTreeWidgetItem* item, const CodeTreeNode& node)
 {
@@ -29,6 +54,11 @@ void fillList(TdmData& data, const QString& statement, QComboBox* box, const Par
     box->addItems(data.listEntries(statement, params));
     if (box->isEditable())
         box->setEditText(editText);
+}
+
+void fillCodedListOnFocus(TdmData& data, QComboBox* box, const QString& type)
+{
+    new CodedListFiller(data, box, type);
 }
 
 void showTree(QTreeWidget* tree, const CodeTreeNode& root)

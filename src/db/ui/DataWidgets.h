@@ -16,6 +16,10 @@ namespace DataWidgets {
 // Fills a drop-down with the entries of a statement (rows of blanks left
 // out); an editable box keeps the text typed into it.
 void fillList(TdmData& data, const QString& statement, QComboBox* box, const Params& params = {});
+// Fills an editable drop-down afresh from a coded list (t_code.F_type) each
+// time it receives the focus, by "select distinct F_name from t_code where
+// (F_name <> '') and F_type = 'type' ".
+void fillCodedListOnFocus(TdmData& data, QComboBox* box, const QString& type);
 
 // Shows a code tree: one item per node carrying its record, the first-level
 // nodes that have children expanded.

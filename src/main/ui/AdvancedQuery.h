@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class TdmData;
 
 // The advanced archive query behind the main window's "高级查找..." toggle:
 // asks for the conditions and returns a complete select statement on t_Files,
@@ -12,14 +13,13 @@ class QWidget;
 class AdvancedQuery {
 public:
     virtual ~AdvancedQuery() = default;
-    virtual QString ask(QWidget* parent) = 0;
+    virtual QString ask(TdmData& data, QWidget* parent) = 0;
 };
 
-// Until the query dialog is part of the program, every request says so and
-// counts as cancelled.
-class NoAdvancedQuery : public AdvancedQuery {
+// The archive query dialog, made anew for each search.
+class DialogAdvancedQuery : public AdvancedQuery {
 public:
-    QString ask(QWidget*) override;
+    QString ask(TdmData& data, QWidget* parent) override;
 };
 
-using AdvancedQuerySeam = Seam<AdvancedQuery, NoAdvancedQuery>;
+using AdvancedQuerySeam = Seam<AdvancedQuery, DialogAdvancedQuery>;

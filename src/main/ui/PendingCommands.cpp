@@ -1,6 +1,5 @@
 #include "main/ui/PendingCommands.h"
 
-#include "main/ui/AdvancedQuery.h"
 #include "main/ui/MainActions.h"
 #include "platform/Messages.h"
 
@@ -11,8 +10,7 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action208", "Action209", "Action401", "Action402", "Action403", "Action404",
-    "Action405", "Action501", "Action502", "Action503", "Action504", "Action32",
+    "Action208", "Action209", "Action402", "Action501", "Action502", "Action503", "Action504", "Action32",
 };
 
 }
@@ -24,10 +22,4 @@ void wire(const MainActions& actions, QObject* context)
                          [] { ShowMess(kNotProvided, MessNotice); });
 }
 
-}
-
-QString NoAdvancedQuery::ask(QWidget*)
-{
-    ShowMess(PendingCommands::kNotProvided, MessNotice);
-    return {};
 }

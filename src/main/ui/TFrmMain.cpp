@@ -33,6 +33,8 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramLook.h"
+#include "stats/ui/DetailQueryWindow.h"
+#include "stats/ui/TfrmDAstatCx.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -335,6 +337,10 @@ void TFrmMain::connectAdministration()
     open("Action104", [this] { TFrmCodeMan::manage(m_data, this); });
     open("Action106", [this] { TfrmZDYset::showSettings(m_data, this); });
     open("ToolAuditLog", [this] { TfrmAuditLog::showLog(m_data, this); });
+    open("Action401", [this] { TfrmDAstatCx::showStatistics(m_data, this); });
+    open("Action403", [this] { TfrmDAJYdetailTJ::showWindow(m_data, this); });
+    open("Action404", [this] { TfrmDAFJdetailTJ::showWindow(m_data, this); });
+    open("Action405", [this] { TfrmDATXdetailTJ::showWindow(m_data, this); });
     open("HelpAbout", [this] { TfrmAboutInfo::showAbout(this); });
 }
 
@@ -464,7 +470,7 @@ void TFrmMain::advancedSearchClicked(bool down)
         queryArchiveList();
         return;
     }
-    const QString statement = AdvancedQuerySeam::get().ask(this);
+    const QString statement = AdvancedQuerySeam::get().ask(m_data, this);
     m_search->setAdvancedDown(!statement.isEmpty());
     if (!statement.isEmpty())
         openArchiveList(statement);

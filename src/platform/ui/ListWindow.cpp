@@ -70,6 +70,7 @@ ListWindow::ListWindow(TdmData& data, Design design, QWidget* parent)
     });
     connect(m_grid, &DataGrid::rowDoubleClicked, this, [this] { trigger(Modify); });
     updateNavigation();
+    enableOutput(m_design.queryOnShow);
 }
 
 // ---------------------------------------------------------------- layout
@@ -80,6 +81,9 @@ QToolBar* ListWindow::buildToolBar()
     bar->setObjectName(QStringLiteral("tbList"));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(24, 24));
+    addButton(bar, Query, "tbQuery", QStringLiteral("查询"), programIcon(QStringLiteral("edit-find")), &ListWindow::runQuery);
+    if (m_design.buttons & Query)
+        bar->addSeparator();
     addButton(bar, New, "tbNew", QStringLiteral("新增"), programIcon(QStringLiteral("document-new")), &ListWindow::newRecord);
     addButton(bar, Modify, "tbModify", QStringLiteral("修改"), programIcon(QStringLiteral("document-edit")), &ListWindow::modifyRecord);
     addButton(bar, Delete, "tbDelete", QStringLiteral("删除"), programIcon(QStringLiteral("edit-delete")), &ListWindow::deleteRecord);
@@ -238,6 +242,8 @@ void ListWindow::firstShow()
     if (!m_design.layoutName.isEmpty())
         GridLayout::load(m_grid, m_design.layoutName);
     firstShown();
+    if (!m_design.queryOnShow)
+        return;
     if (m_valueList)
         m_valueList->fill(); // which queries the list
     else
@@ -246,13 +252,25 @@ void ListWindow::firstShow()
 
 void ListWindow::runQuery()
 {
+    if (!m_queried) {
+        m_queried = true;
+        enableOutput(true);
+    }
     m_list.open(listStatement());
     updateNavigation();
 }
 
+void ListWindow::enableOutput(bool enabled)
+{
+    for (Button which : {Print, ReportSetup, Export}) {
+        if (QAction* action = button(which))
+            action->setEnabled(enabled);
+    }
+}
+
 void ListWindow::showCount()
 {
-    m_panels[kCountPanel]->setText(QStringLiteral("记录数：") + QString::number(m_list.recordCount()));
+    m_panels[kCountPanel]->setText(m_design.countPrefix + QString::number(m_list.recordCount()));
 }
 
 void ListWindow::updateNavigation()
@@ -319,6 +337,8 @@ bool ListWindow::handleKey(QObject* watched, const QKeyEvent* key)
         return false;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::ControlModifier) {
+        if (key->key() == Qt::Key_Q)
+            return trigger(Query);
         if (key->key() == Qt::Key_A)
             return trigger(New);
         if (key->key() == Qt::Key_E)

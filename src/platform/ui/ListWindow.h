@@ -26,7 +26,7 @@ class TdmData;
 // title click that sorts the rows on show, and the context menu "显示字段列表"
 // and "保存当前设置"; navigation buttons enabled by the current row; a status
 // bar with "记录数：" and the count of the last query and the vendor line.
-// Keys: Esc closes; Ctrl+A new, Ctrl+E modify, Delete delete, Home, Page Up,
+// Keys: Esc closes; Ctrl+Q query, Ctrl+A new, Ctrl+E modify, Delete delete, Home, Page Up,
 // Page Down and End navigate, each while its button is there and enabled;
 // Delete and the navigation keys also reach a text box that has the focus;
 // Enter moves to the next control outside memo boxes.
@@ -50,6 +50,7 @@ public:
         FieldList = 0x400,  // "字段列表"
         SaveGrid = 0x800,   // "保存网格"
         Exit = 0x1000,      // "退出"
+        Query = 0x2000,     // "查询", first on the toolbar, also Ctrl+Q
         Navigation = First | Prior | Next | Last,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
@@ -65,6 +66,11 @@ public:
         QVector<ValueListType> valueTypes;  // none: no value list
         QString exitCaption = QStringLiteral("退出");
         bool footer = true;                 // the grid's footer row
+        // false: no query when the window is shown; the list stays closed and
+        // the navigation, "打印", "设置" and "导出" stay disabled until the
+        // first query.
+        bool queryOnShow = true;
+        QString countPrefix = QStringLiteral("记录数："); // of the count panel
         QString keyName = QStringLiteral("F_ID");       // the rows' key in the results
         QString keyExpression = QStringLiteral("F_ID"); // how the statement names it ("jy.F_ID")
     };
@@ -113,6 +119,7 @@ private:
                    void (ListWindow::*command)());
     void firstShow();
     void updateNavigation();
+    void enableOutput(bool enabled);
     void moveTo(bool (RowSet::*step)());
     void showCount();
     void chooseColumns();
@@ -133,6 +140,7 @@ private:
     DataGrid* m_grid = nullptr;
     QVector<QLabel*> m_panels;
     bool m_shown = false;
+    bool m_queried = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ListWindow::Buttons)

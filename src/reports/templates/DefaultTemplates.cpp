@@ -150,19 +150,21 @@ void statistics(ReportDocument& d)
 {
     TemplateBuilder b(d, QStringLiteral("档案统计分析"), false);
     const int header = b.band(BandKind::PageHeader, 26);
-    b.text(header, QRectF(0, 0, b.width(), 9), QStringLiteral("[sCurKHname]"), 16, Qt::AlignCenter, true);
+    const double w = b.width() / 4;
+    const int head = b.band(BandKind::ColumnHeader, 7);
+    // The two objects the window writes are named first, so that the names
+    // given to the other objects never repeat theirs.
     ReportItem title = ReportItems::text(QRectF(0, 10, b.width(), 8), QStringLiteral("档案统计分析"), 13, Qt::AlignCenter);
     title.name = QStringLiteral("Memo1"); // the window writes the chart title here
     title.font.bold = true;
     d.addItem(header, title);
-    b.text(header, QRectF(0, 19, b.width(), 5), QStringLiteral("[memoDate]"), 9, Qt::AlignCenter);
-    const double w = b.width() / 4;
-    const int head = b.band(BandKind::ColumnHeader, 7);
     ReportItem mode = ReportItems::cell(QRectF(0, 0, w, 7), QStringLiteral("名称"));
     mode.name = QStringLiteral("Memo2"); // the window writes the grouping (存放地点, …) here
     mode.font.bold = true;
     mode.fill = QColor(0xe6, 0xe6, 0xe6);
     d.addItem(head, mode);
+    b.text(header, QRectF(0, 0, b.width(), 9), QStringLiteral("[sCurKHname]"), 16, Qt::AlignCenter, true);
+    b.text(header, QRectF(0, 19, b.width(), 5), QStringLiteral("[memoDate]"), 9, Qt::AlignCenter);
     const char16_t* titles[] = {u"档案数", u"档案份数", u"借出"};
     const char* fields[] = {"F_num", "F_DAnum", "F_JCnum"};
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "MainFixture.h"
 
 #include "admin/ui/TfrmOperLogin.h"
+#include "archive/ui/TDlgDangAnCx.h"
 #include "main/ui/AdvancedQuery.h"
 #include "platform/Passwords.h"
 
@@ -17,7 +18,7 @@ namespace {
 class ScriptedAdvancedQuery : public AdvancedQuery {
 public:
     explicit ScriptedAdvancedQuery(QString answer) : m_answer(std::move(answer)) {}
-    QString ask(QWidget*) override
+    QString ask(TdmData&, QWidget*) override
     {
         ++asked;
         return m_answer;
@@ -299,6 +300,28 @@ TEST_F(BrowsingTest, AdvancedSearchShowsTheDialogsStatementUntilTheNextNormalQue
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(listedCodes(), QStringList({"1", "2"}));
     AdvancedQuerySeam::install(nullptr);
+}
+
+TEST_F(BrowsingTest, TheQueryDialogsStatementFillsTheList)
+{
+    addArchive({.code = "1", .name = "年度合同"});
+    addArchive({.code = "2", .name = "通知"});
+    addArchive({.code = "3", .name = "采购合同"});
+    showWindow();
+    whenModal<TDlgDangAnCx>([](TDlgDangAnCx& dialog) {
+        typeText(dialog.findChild<QLineEdit*>("edtName"), "合同");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnQuery"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QToolButton>("btnAdvanced"), Qt::LeftButton);
+    EXPECT_TRUE(child<QToolButton>("btnAdvanced")->isChecked());
+    EXPECT_EQ(listedCodes(), QStringList({"1", "3"}));
+    EXPECT_EQ(countLabel(), QStringLiteral("档案总数： 2 个"));
+
+    QTest::mouseClick(child<QToolButton>("btnAdvanced"), Qt::LeftButton);
+    whenModal<TDlgDangAnCx>([](TDlgDangAnCx& dialog) { dialog.findChild<QPushButton*>("btnClose")->click(); });
+    QTest::mouseClick(child<QToolButton>("btnAdvanced"), Qt::LeftButton);
+    EXPECT_FALSE(child<QToolButton>("btnAdvanced")->isChecked()) << "closed without a query";
+    EXPECT_EQ(listedCodes(), QStringList({"1", "2", "3"}));
 }
 
 TEST_F(BrowsingTest, CancelledAdvancedSearchReleasesTheToggleAndKeepsTheList)

@@ -397,17 +397,13 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
 TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
 {
     showWindow();
-    for (const char* name : {"Action209", "Action208", "Action404", "Action402", "Action503", "Action32", "Action405"}) {
+    for (const char* name : {"Action209", "Action208", "Action402", "Action503", "Action32"}) {
         seams.messages.clear();
         action(name)->trigger();
         ASSERT_EQ(seams.messages.messages.size(), 1u) << name;
         EXPECT_EQ(seams.messages.messages[0].text, QStringLiteral("此功能尚未提供")) << name;
         EXPECT_EQ(seams.messages.messages[0].kind, MessNotice) << name;
     }
-    seams.messages.clear();
-    QTest::mouseClick(child<QToolButton>("btnAdvanced"), Qt::LeftButton);
-    EXPECT_EQ(seams.messages.texts(), QStringList({"此功能尚未提供"}));
-    EXPECT_FALSE(child<QToolButton>("btnAdvanced")->isChecked());
 }
 
 TEST_F(ShellTest, AFailingClassificationTreeIsReportedAsTheDataRoutinesReportTheirs)

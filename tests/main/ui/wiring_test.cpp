@@ -34,6 +34,16 @@ TEST_F(WiringTest, NewModifyAndCopyOpenTheArchiveEditor)
         EXPECT_EQ(modalOpenedBy(command), QStringLiteral("TfrmDangAnEdit")) << command;
 }
 
+TEST_F(WiringTest, TheStatisticsCommandsOpenTheirWindows)
+{
+    showWindow();
+    EXPECT_EQ(modalOpenedBy("Action401"), QStringLiteral("TfrmDAstatCx"));
+    EXPECT_EQ(modalOpenedBy("Action403"), QStringLiteral("TfrmDAJYdetailTJ"));
+    EXPECT_EQ(modalOpenedBy("Action404"), QStringLiteral("TfrmDAFJdetailTJ"));
+    EXPECT_EQ(modalOpenedBy("Action405"), QStringLiteral("TfrmDATXdetailTJ"));
+    EXPECT_TRUE(seams.messages.messages.empty());
+}
+
 TEST_F(WiringTest, DeleteRemovesTheCurrentArchiveAfterYes)
 {
     addArchive({.code = "0001", .name = "甲"});

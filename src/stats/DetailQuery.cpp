@@ -170,7 +170,7 @@ QString criterionFragment(const DetailCriterion& criterion, const QString& typed
 
 }
 
-namespace DetailQueries {
+namespace DetailQueryDesigns {
 
 const DetailQueryDesign& borrowings()
 {

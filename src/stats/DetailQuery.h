@@ -67,7 +67,7 @@ struct DetailQueryValues {
     QStringList texts;
 };
 
-namespace DetailQueries {
+namespace DetailQueryDesigns {
 
 const DetailQueryDesign& borrowings();
 const DetailQueryDesign& attachments();

@@ -25,17 +25,17 @@ QString withCriterion(const DetailQueryDesign& design, const QString& objectName
         if (design.criteria[n].objectName == objectName)
             values.texts[n] = text;
     }
-    return DetailQueries::statement(design, values, {});
+    return DetailQueryDesigns::statement(design, values, {});
 }
 
 TEST(DetailQueryStatement, WithoutCriteriaTheHeadIsOrderedByArchiveCode)
 {
-    EXPECT_EQ(DetailQueries::statement(DetailQueries::borrowings(), emptyValues(DetailQueries::borrowings()), {}),
+    EXPECT_EQ(DetailQueryDesigns::statement(DetailQueryDesigns::borrowings(), emptyValues(DetailQueryDesigns::borrowings()), {}),
               "select c.F_mainID,c.F_code,c.F_name,c.F_DAtype,c.F_GDdate,c.F_DAnum, c.F_JCnum,c.F_BMjibie,c.F_CFaddress,"
               "c.F_GDdept,c.F_GDemp, jy.F_ID,jy.F_JYdate,jy.F_JYdept,jy.F_JYemp,jy.F_GHqiXian,jy.F_GHdate, jy.F_memo1,"
               "jy.F_PZemp,jy.F_editDate FROM t_JYrec as jy Left join t_Files as c on jy.F_mainID = c.F_mainID Where (1=1) "
               "Order By c.F_code");
-    EXPECT_TRUE(DetailQueries::statement(DetailQueries::reminders(), emptyValues(DetailQueries::reminders()), {})
+    EXPECT_TRUE(DetailQueryDesigns::statement(DetailQueryDesigns::reminders(), emptyValues(DetailQueryDesigns::reminders()), {})
                     .startsWith("select c.F_mainID,c.F_code,c.F_name,c.F_DAtype,c.F_GDdate,c.F_DAnum, c.F_JCnum,c.F_BMjibie,"
                                 "c.F_CFaddress,c.F_GDdept,c.F_GDemp, tx.F_ID,tx.F_AwokeDate,tx.F_AwokeTime,tx.F_Caption, "
                                 "tx.F_memo1,tx.F_OperName,tx.F_editDate FROM t_TXrec as tx Left join t_Files as c on "
@@ -44,7 +44,7 @@ TEST(DetailQueryStatement, WithoutCriteriaTheHeadIsOrderedByArchiveCode)
 
 TEST(DetailQueryStatement, TheAttachmentListLeavesTheStoredFilesUnread)
 {
-    const QString statement = DetailQueries::statement(DetailQueries::attachments(), emptyValues(DetailQueries::attachments()), {});
+    const QString statement = DetailQueryDesigns::statement(DetailQueryDesigns::attachments(), emptyValues(DetailQueryDesigns::attachments()), {});
     EXPECT_FALSE(statement.contains("F_fileOLE", Qt::CaseInsensitive));
     EXPECT_TRUE(statement.contains("fj.F_ID,fj.F_filePos,fj.F_fileName,fj.F_fileExt, fj.F_memo1,fj.F_empName, fj.F_editDate "
                                    "FROM t_FJrec as fj Left join t_Files as c on fj.F_mainID = c.F_mainID Where (1=1) "));
@@ -57,9 +57,9 @@ TEST(DetailQueryStatement, EachCriterionAddsItsFragmentAndBlanksAddNothing)
         const char* box;
         const char* fragment;
     };
-    const DetailQueryDesign* jy = &DetailQueries::borrowings();
-    const DetailQueryDesign* fj = &DetailQueries::attachments();
-    const DetailQueryDesign* tx = &DetailQueries::reminders();
+    const DetailQueryDesign* jy = &DetailQueryDesigns::borrowings();
+    const DetailQueryDesign* fj = &DetailQueryDesigns::attachments();
+    const DetailQueryDesign* tx = &DetailQueryDesigns::reminders();
     const Case cases[] = {
         {jy, "edtCode", "And c.F_code Like '%v%' escape '!' "},
         {jy, "edtName", "And c.F_name Like '%v%' escape '!' "},
@@ -94,9 +94,9 @@ TEST(DetailQueryStatement, EachTickedPickerAddsItsBoundInOrder)
         QStringList columns;
     };
     const Case cases[] = {
-        {&DetailQueries::borrowings(), {"jy.F_JYdate", "jy.F_GHqiXian", "jy.F_GHdate"}},
-        {&DetailQueries::attachments(), {"c.F_GDdate", "fj.F_editDate"}},
-        {&DetailQueries::reminders(), {"c.F_GDdate", "tx.F_AwokeDate"}},
+        {&DetailQueryDesigns::borrowings(), {"jy.F_JYdate", "jy.F_GHqiXian", "jy.F_GHdate"}},
+        {&DetailQueryDesigns::attachments(), {"c.F_GDdate", "fj.F_editDate"}},
+        {&DetailQueryDesigns::reminders(), {"c.F_GDdate", "tx.F_AwokeDate"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.design->datePairs.size(), c.columns.size());
@@ -107,11 +107,11 @@ TEST(DetailQueryStatement, EachTickedPickerAddsItsBoundInOrder)
             expected += QString("and %1 >= #2026-%2-01# and %1 <= #2026-%2-28# ").arg(c.columns[pair]).arg(pair + 1, 2, 10, QChar('0'));
         }
         values.texts[0] = "X";
-        EXPECT_EQ(DetailQueries::statement(*c.design, values, {}),
+        EXPECT_EQ(DetailQueryDesigns::statement(*c.design, values, {}),
                   c.design->head + expected + "And c.F_code Like '%X%' escape '!' Order By c.F_code");
         values = emptyValues(*c.design);
         values.dates[0].to = QDate(2026, 12, 11);
-        EXPECT_EQ(DetailQueries::statement(*c.design, values, {}),
+        EXPECT_EQ(DetailQueryDesigns::statement(*c.design, values, {}),
                   c.design->head + "and " + c.columns[0] + " <= #2026-12-11# Order By c.F_code")
             << "a single ticked picker";
     }
@@ -120,31 +120,31 @@ TEST(DetailQueryStatement, EachTickedPickerAddsItsBoundInOrder)
 TEST(DetailQueryStatement, TheRestrictionComesFirstOnTheArchive)
 {
     Session session;
-    const DetailQueryDesign& design = DetailQueries::attachments();
+    const DetailQueryDesign& design = DetailQueryDesigns::attachments();
     DetailQueryValues values = emptyValues(design);
     values.texts[0] = "X";
     const QString tail = "And c.F_code Like '%X%' escape '!' Order By c.F_code";
-    EXPECT_EQ(DetailQueries::statement(design, values, session), design.head + tail);
+    EXPECT_EQ(DetailQueryDesigns::statement(design, values, session), design.head + tail);
     session.restrictionMode = 1;
     session.department = "档案室";
-    EXPECT_EQ(DetailQueries::statement(design, values, session), design.head + "and (c.F_GDdept = '档案室') " + tail);
+    EXPECT_EQ(DetailQueryDesigns::statement(design, values, session), design.head + "and (c.F_GDdept = '档案室') " + tail);
     session.restrictionMode = 2;
     session.departmentList = "'档案室','财务部'";
-    EXPECT_EQ(DetailQueries::statement(design, values, session),
+    EXPECT_EQ(DetailQueryDesigns::statement(design, values, session),
               design.head + "and (c.F_GDdept in ('档案室','财务部')) " + tail);
 }
 
 TEST(DetailQueryDesigns, DifferAsTheirWindowsDo)
 {
-    EXPECT_EQ(DetailQueries::borrowings().templateName, "frDAJYdetailTj");
-    EXPECT_EQ(DetailQueries::attachments().templateName, "frDAFJdetailTj");
-    EXPECT_EQ(DetailQueries::reminders().templateName, "frDATXdetailTj");
-    EXPECT_EQ(DetailQueries::borrowings().layoutName, "DAJYdetailTJ");
-    EXPECT_EQ(DetailQueries::attachments().layoutName, "DAFJdetailTJ");
-    EXPECT_EQ(DetailQueries::reminders().layoutName, "DATXdetailTJ");
-    EXPECT_EQ(DetailQueries::reminders().exportTitle, "档案提醒查询统计表");
-    EXPECT_EQ(DetailQueries::attachments().exportTitle, "档案附件查询统计表");
-    EXPECT_EQ(DetailQueries::borrowings().exportTitle, "档案借阅查询统计表");
+    EXPECT_EQ(DetailQueryDesigns::borrowings().templateName, "frDAJYdetailTj");
+    EXPECT_EQ(DetailQueryDesigns::attachments().templateName, "frDAFJdetailTj");
+    EXPECT_EQ(DetailQueryDesigns::reminders().templateName, "frDATXdetailTj");
+    EXPECT_EQ(DetailQueryDesigns::borrowings().layoutName, "DAJYdetailTJ");
+    EXPECT_EQ(DetailQueryDesigns::attachments().layoutName, "DAFJdetailTJ");
+    EXPECT_EQ(DetailQueryDesigns::reminders().layoutName, "DATXdetailTJ");
+    EXPECT_EQ(DetailQueryDesigns::reminders().exportTitle, "档案提醒查询统计表");
+    EXPECT_EQ(DetailQueryDesigns::attachments().exportTitle, "档案附件查询统计表");
+    EXPECT_EQ(DetailQueryDesigns::borrowings().exportTitle, "档案借阅查询统计表");
 }
 
 // The statements on a database.
@@ -165,12 +165,12 @@ protected:
     QStringList listed(const DetailQueryValues& values, const Session& session = {})
     {
         DataSet rows;
-        connection.load(DetailQueries::statement(DetailQueries::borrowings(), values, session), rows);
+        connection.load(DetailQueryDesigns::statement(DetailQueryDesigns::borrowings(), values, session), rows);
         return columnTexts(rows, rows.fieldIndex("F_memo1"));
     }
     DetailQueryValues with(const char* box, const QString& text)
     {
-        const DetailQueryDesign& design = DetailQueries::borrowings();
+        const DetailQueryDesign& design = DetailQueryDesigns::borrowings();
         DetailQueryValues values = emptyValues(design);
         for (int n = 0; n < design.criteria.size(); ++n) {
             if (design.criteria[n].objectName == box)
@@ -189,7 +189,7 @@ TEST_F(DetailQueryRun, WithoutCriteriaEveryBorrowingInCodeOrderOrphansFirst)
     borrowing(1, "of B");
     borrowing(2, "of A");
     borrowing(99, "orphan");
-    EXPECT_EQ(listed(emptyValues(DetailQueries::borrowings())), QStringList({"orphan", "of A", "of B"}));
+    EXPECT_EQ(listed(emptyValues(DetailQueryDesigns::borrowings())), QStringList({"orphan", "of A", "of B"}));
 }
 
 TEST_F(DetailQueryRun, AClassFindsItsSubclassesAPlaceItsBeginningADepartmentAnywhere)
@@ -213,7 +213,7 @@ TEST_F(DetailQueryRun, ReturnDateFromExcludesOutstandingBorrowingsToIncludesThem
     archive(1, "1");
     borrowing(1, "returned", "F_GHdate", "2026-12-05");
     borrowing(1, "outstanding"); // F_GHdate keeps its stored 1900-08-14
-    DetailQueryValues values = emptyValues(DetailQueries::borrowings());
+    DetailQueryValues values = emptyValues(DetailQueryDesigns::borrowings());
     values.dates[2].from = QDate(2026, 12, 1);
     EXPECT_EQ(listed(values), QStringList({"returned"}));
     values.dates[2] = {std::nullopt, QDate(2026, 12, 11)};

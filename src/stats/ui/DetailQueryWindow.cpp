@@ -187,7 +187,7 @@ DetailQueryValues DetailQueryWindow::values() const
 
 BoundStatement DetailQueryWindow::listStatement() const
 {
-    return {DetailQueries::statement(m_design, values(), Session::current()), {}};
+    return {DetailQueryDesigns::statement(m_design, values(), Session::current()), {}};
 }
 
 void DetailQueryWindow::printList()
@@ -207,7 +207,7 @@ void DetailQueryWindow::setUpReport()
 // ---------------------------------------------------------------- the three windows
 
 TfrmDAJYdetailTJ::TfrmDAJYdetailTJ(TdmData& data, QWidget* parent)
-    : DetailQueryWindow(data, DetailQueries::borrowings(), parent)
+    : DetailQueryWindow(data, DetailQueryDesigns::borrowings(), parent)
 {
 }
 
@@ -218,7 +218,7 @@ void TfrmDAJYdetailTJ::showWindow(TdmData& data, QWidget* parent)
 }
 
 TfrmDAFJdetailTJ::TfrmDAFJdetailTJ(TdmData& data, QWidget* parent)
-    : DetailQueryWindow(data, DetailQueries::attachments(), parent)
+    : DetailQueryWindow(data, DetailQueryDesigns::attachments(), parent)
 {
 }
 
@@ -229,7 +229,7 @@ void TfrmDAFJdetailTJ::showWindow(TdmData& data, QWidget* parent)
 }
 
 TfrmDATXdetailTJ::TfrmDATXdetailTJ(TdmData& data, QWidget* parent)
-    : DetailQueryWindow(data, DetailQueries::reminders(), parent)
+    : DetailQueryWindow(data, DetailQueryDesigns::reminders(), parent)
 {
 }
 

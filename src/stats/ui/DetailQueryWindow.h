@@ -13,7 +13,7 @@ class QWidget;
 // list that stays empty until "查询", its count after "记录数/", printing
 // and report setup with the design's template, export with its title, and
 // the stored layout under its name. The three windows differ only in their
-// design (DetailQueries).
+// design (DetailQueryDesigns).
 class DetailQueryWindow : public ListWindow {
     Q_OBJECT
 public:

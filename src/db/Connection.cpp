@@ -109,14 +109,36 @@ QVariant Connection::scalar(const QString& statement, const Params& params)
     return rows.value(0, 0);
 }
 
-bool Connection::run(const QString& statement, DataSet& rows, int* changed, const Params& params)
+QString Connection::translateForEngine(const QString& statement) const
 {
-    QString translated;
     try {
-        translated = translate(statement);
+        return translate(statement);
     } catch (const DialectError& error) {
         throw DbError(QString::fromUtf8(error.what()), statement);
     }
+}
+
+bool Connection::runLimited(const QString& statement, DataSet& rows, int maxRows, qint64* totalRows, int* changed)
+{
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    int columns = 0;
+    const int count = m_engine->runLimited(translated, rows, maxRows, totalRows, &columns);
+    if (changed)
+        *changed = count;
+    return columns > 0;
+}
+
+PreparedStatement Connection::prepare(const QString& statement)
+{
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    return PreparedStatement(m_engine->prepareRepeated(translated));
+}
+
+bool Connection::run(const QString& statement, DataSet& rows, int* changed, const Params& params)
+{
+    const QString translated = translateForEngine(statement);
     ensureOpen();
     int columns = 0;
     const int count = m_engine->run(translated, params, &rows, &columns);
@@ -175,6 +197,14 @@ void Connection::compact()
         throw DbError(QStringLiteral("事务中不能压缩数据库"));
     ensureOpen();
     m_engine->compact();
+}
+
+void Connection::restoreFrom(const QString& sourceFile)
+{
+    if (m_depth > 0)
+        throw DbError(QStringLiteral("事务中不能恢复数据库"));
+    ensureOpen();
+    m_engine->restoreFrom(sourceFile);
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)

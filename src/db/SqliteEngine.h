@@ -33,24 +33,36 @@ public:
     bool isOpen() const override { return m_handle != nullptr; }
     void setBusyTimeout(int milliseconds) override { m_busyTimeoutMs = milliseconds; }
     int run(const QString& statement, const Params& params, DataSet* into, int* resultColumns) override;
+    int runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns) override;
+    std::unique_ptr<EngineStatement> prepareRepeated(const QString& statement) override;
     void begin() override;
     void commit() override;
     void rollback() override;
     FileCheck awaitFileCheck() override;
     QString fileProblem() const override { return m_fileProblem; }
     void backupTo(const QString& targetFile) override;
+    void restoreFrom(const QString& sourceFile) override;
     void compact() override;
 
     sqlite3* handle() const { return m_handle; }
 
 private:
     class Running;
+    class Repeated;
+    struct RowLimit {
+        int maxRows = -1; // all
+        qint64* totalRows = nullptr;
+    };
     enum class FileState { Unchecked, Sound, Damaged };
 
     static int onBusy(void* engine, int count);
     sqlite3_stmt* prepare(const QString& statement);
+    sqlite3_stmt* prepareForWriting(const QString& statement);
     void bind(sqlite3_stmt* stmt, const Params& params, const QString& statement);
-    void load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement);
+    void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, const QString& statement);
+    int runStatement(const QString& statement, const Params& params, DataSet* into, int* resultColumns, RowLimit limit);
+    void load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement, RowLimit limit);
+    void copyPages(sqlite3* target, sqlite3* source);
     FileCheck waitForCheck();
     void requireSoundFile(const QString& statement);
     void chooseJournal();

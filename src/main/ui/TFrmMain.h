@@ -87,6 +87,7 @@ private:
     void connectOutput();
     void approveArchive();
     void connectViewAndHelp();
+    void connectMaintenance();
     void on(const char* actionName, void (TFrmMain::*handler)());
     void firstShow();
 

@@ -20,6 +20,11 @@ public:
     // The position of a named parameter (":name" given as "name"); -1 when absent.
     int indexOf(const QString& name) const { return m_statement->parameterIndex(name); }
     void bind(int index, const QVariant& value) { m_statement->bind(index, value); }
+    // A text in UTF-8; not copied when it stays unchanged until execute().
+    void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted = false)
+    {
+        m_statement->bindText(index, utf8, staysUntilExecuted);
+    }
     // Runs it once with the values bound; returns the number of rows changed.
     int execute() { return m_statement->execute(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     double realValue(int row, int column) const; // texts are read as numbers
     QString text(int row, int column) const;     // numbers in their shortest form
     QByteArray bytes(int row, int column) const;
+    // The UTF-8 bytes of a text value as loaded, without a copy (empty for a
+    // null), valid until the data set is loaded again; false for a value
+    // changed in memory and for numbers, which bytes() gives instead.
+    bool storedText(int row, int column, QByteArrayView* text) const;
     QVariant value(int row, int column) const;   // null, qint64, double, bool, QString or QByteArray
     QVariant value(int row, const QString& fieldName) const;
 

@@ -3,6 +3,7 @@
 #include "db/Dialect.h"
 #include "db/Params.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,8 @@ public:
     // regard to case); -1 when the statement has none of that name.
     virtual int parameterIndex(const QString& name) const = 0;
     virtual void bind(int index, const QVariant& value) = 0;
+    // A text given in UTF-8; copied unless it stays unchanged until execute().
+    virtual void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted = false) = 0;
     // Runs the statement once; returns the number of rows changed.
     virtual int execute() = 0;
 };

@@ -580,6 +580,14 @@ public:
         return -1;
     }
     void bind(int index, const QVariant& value) override { m_engine.bindValue(m_stmt, index + 1, value, m_statement); }
+    void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted) override
+    {
+        const char* data = utf8.data() ? utf8.data() : "";
+        if (sqlite3_bind_text64(m_stmt, index + 1, data, static_cast<sqlite3_uint64>(utf8.size()),
+                                staysUntilExecuted ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8)
+            != SQLITE_OK)
+            m_engine.fail(m_statement);
+    }
     int execute() override
     {
         Running running(m_engine, m_statement);

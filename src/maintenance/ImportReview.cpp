@@ -83,12 +83,19 @@ ImportReview::BuildResult ImportReview::build(const DataSet& sheet, DataSet& row
                 rows.addNull(f);
                 continue;
             }
-            const QString text = sheet.text(r, columnOf[f]);
-            QVariant value;
             QString reason;
-            const QByteArray shown = convert(f, text, &value, &reason)
-                ? ImportValues::shownText(m_targets[f], value).toUtf8()
-                : text.toUtf8();
+            QByteArrayView read;
+            if (ImportValues::takesText(m_targets[f]) && sheet.storedText(r, columnOf[f], &read)) {
+                ImportValues::textFits(m_targets[f], read, &reason);
+                rows.addBytes(f, read.isEmpty() ? "" : read.data(), static_cast<size_t>(read.size()));
+                if (!reason.isEmpty())
+                    result.problems.push_back({r, f, reason});
+                continue;
+            }
+            QByteArray shown = sheet.bytes(r, columnOf[f]);
+            QVariant value;
+            if (convert(f, QString::fromUtf8(shown), &value, &reason))
+                shown = ImportValues::shownText(m_targets[f], value).toUtf8();
             if (!reason.isEmpty())
                 result.problems.push_back({r, f, reason});
             rows.addBytes(f, shown.constData(), static_cast<size_t>(shown.size()));

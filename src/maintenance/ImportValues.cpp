@@ -27,6 +27,14 @@ int characterCount(const QString& text)
 // by a time of day.
 QString storedDate(const QString& text)
 {
+    // The stored form itself, as dates read from workbooks come.
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        bool year = false, month = false, day = false;
+        const QDate date(QStringView(text).left(4).toInt(&year), QStringView(text).mid(5, 2).toInt(&month),
+                         QStringView(text).right(2).toInt(&day));
+        if (year && month && day && date.isValid())
+            return text;
+    }
     static const QRegularExpression form(QStringLiteral(
         "^(\\d{4})[-/.年](\\d{1,2})[-/.月](\\d{1,2})日?(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const QRegularExpressionMatch match = form.match(text);
@@ -49,6 +57,28 @@ bool refuse(QString* reason, const QString& text)
     return false;
 }
 
+QString tooWide(const Field& field)
+{
+    return QStringLiteral("超过 %1 个字符").arg(field.width);
+}
+
+}
+
+bool takesText(const Field& field)
+{
+    return field.type == FieldType::Text || field.type == FieldType::Memo;
+}
+
+bool textFits(const Field& field, QByteArrayView utf8, QString* reason)
+{
+    if (field.width <= 0 || utf8.size() <= field.width)
+        return true;
+    qsizetype characters = 0;
+    for (const char byte : utf8) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters <= field.width || refuse(reason, tooWide(field));
 }
 
 bool convert(const Field& field, const QString& text, QVariant* value, QString* reason)
@@ -58,7 +88,7 @@ bool convert(const Field& field, const QString& text, QVariant* value, QString* 
     case FieldType::Text:
     case FieldType::Memo:
         if (field.width > 0 && characterCount(text) > field.width)
-            return refuse(reason, QStringLiteral("超过 %1 个字符").arg(field.width));
+            return refuse(reason, tooWide(field));
         *value = text;
         return true;
     case FieldType::Integer: {

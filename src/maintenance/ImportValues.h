@@ -14,6 +14,11 @@ namespace ImportValues {
 // False, with the reason, when the text does not fit the field.
 bool convert(const Field& field, const QString& text, QVariant* value, QString* reason);
 
+// Whether a field holds texts as they are (text and memo fields).
+bool takesText(const Field& field);
+// For those: whether a text in UTF-8 fits the field's width; the reason when not.
+bool textFits(const Field& field, QByteArrayView utf8, QString* reason);
+
 // The text a review shows for a converted value.
 QString shownText(const Field& field, const QVariant& value);
 

@@ -26,9 +26,13 @@ struct Outcome {
 };
 
 // The statements that tidy this import's rows of t_Files (parameter :last,
-// the highest F_ID before the import).
+// the highest F_ID before the import): the rows without code and name go,
+// and every new archive without group key gets its F_ID as one; when the
+// group keys were given with the rows, the last mends those that differ
+// from F_ID.
 QString removeEmptyStatement();
 QString groupKeyStatement();
+QString mendGroupKeysStatement();
 
 Outcome write(Connection& connection, const QString& table, const ImportReview& review, const DataSet& rows,
               const RowProgress& progress);

@@ -30,19 +30,24 @@ bool load(Workbook& workbook, const QString& sheet, DataSet& into, const RowProg
     bool first = true;
     int columns = 0;
     qint64 rows = 0;
-    const bool complete = workbook.readRows(sheet, [&](const QStringList& cells, double done) {
+    const bool complete = workbook.readRows(sheet, [&](const QByteArrayList& cells, double done) {
         if (first) {
             first = false;
+            QStringList titles;
+            for (const QByteArray& cell : cells)
+                titles << QString::fromUtf8(cell);
             QVector<Field> fields;
-            for (const QString& name : columnNames(cells))
+            for (const QString& name : columnNames(titles))
                 fields.push_back({name, FieldType::Text, 0});
             columns = static_cast<int>(fields.size());
             into.beginLoad(fields);
             return true;
         }
         for (int c = 0; c < columns; ++c) {
-            const QByteArray text = c < cells.size() ? cells[c].toUtf8() : QByteArray();
-            into.addBytes(c, text.constData(), static_cast<size_t>(text.size()));
+            if (c < cells.size())
+                into.addBytes(c, cells[c].constData(), static_cast<size_t>(cells[c].size()));
+            else
+                into.addBytes(c, "", 0);
         }
         ++rows;
         return rows % 256 != 0 || !progress || progress(qint64(done * kSteps), kSteps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -22,15 +23,15 @@ private:
 };
 
 // A spreadsheet as the import reads it: its sheets by name, each read row by
-// row as the texts its cells show, the first row naming the columns. Numbers
-// are written in their shortest form, dates as "yyyy-MM-dd" (with
-// " hh:mm:ss" when they carry a time), booleans as "TRUE" and "FALSE".
+// row as the texts its cells show (in UTF-8), the first row naming the
+// columns. Numbers are written in their shortest form, dates as "yyyy-MM-dd"
+// (with " hh:mm:ss" when they carry a time), booleans as "TRUE" and "FALSE".
 class Workbook {
 public:
     // One row: the texts of its cells from the first column on (trailing
     // empty cells may be missing); and how far the sheet has been read,
     // from 0 to 1. Returns false to stop reading.
-    using RowVisitor = std::function<bool(const QStringList& cells, double progress)>;
+    using RowVisitor = std::function<bool(const QByteArrayList& cells, double progress)>;
 
     virtual ~Workbook() = default;
     virtual QStringList sheetNames() const = 0;

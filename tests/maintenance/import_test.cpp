@@ -32,7 +32,10 @@ public:
     bool readRows(const QString&, const RowVisitor& visit) override
     {
         for (int i = 0; i < m_rows.size(); ++i) {
-            if (!visit(m_rows[i], double(i + 1) / m_rows.size()))
+            QByteArrayList cells;
+            for (const QString& cell : m_rows[i])
+                cells << cell.toUtf8();
+            if (!visit(cells, double(i + 1) / m_rows.size()))
                 return false;
         }
         return true;
@@ -257,6 +260,8 @@ TEST_F(ImportTest, TheImportWritesEveryRowGivesNewArchivesTheirGroupKeyAndTouche
 {
     db.execute("insert into t_Files(F_code,F_name,F_mainID) values('','',null)"); // an older archive without code and name
     db.execute("insert into t_Files(F_code,F_name,F_mainID) values('OLD','旧',null)");
+    db.execute("insert into t_Files(F_code,F_name,F_mainID) values('GONE','删',3)");
+    db.execute("delete from t_Files where F_code = 'GONE'"); // its number is not given again
     auto built = build(mappingOf(kHeader), {kHeader, {"A1", "甲", "2026-01-05", "12.5", "2026/3/4"}, {}, {"A3", "", "", "", ""}});
     const ImportWriter::Outcome outcome = write(*built);
     ASSERT_EQ(outcome.result, ImportWriter::Result::Written) << outcome.reason.toStdString();
@@ -264,7 +269,7 @@ TEST_F(ImportTest, TheImportWritesEveryRowGivesNewArchivesTheirGroupKeyAndTouche
     EXPECT_EQ(archives(), 4) << "the empty row of this import is gone, the older empty archive stays";
     EXPECT_EQ(archives("F_code = '' and F_name = '' and F_mainID is null"), 1);
     EXPECT_EQ(archives("F_code = 'OLD' and F_mainID is null"), 1);
-    EXPECT_EQ(archives("F_code in ('A1','A3') and F_mainID = F_ID"), 2);
+    EXPECT_EQ(archives("F_code in ('A1','A3') and F_mainID = F_ID and F_ID > 3"), 2);
 
     DataSet row;
     db.load("select F_GDdate,F_SZ1,F_RQ1,F_RQ2,F_DAtype from t_Files where F_code = 'A1'", row);

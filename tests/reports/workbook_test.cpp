@@ -40,8 +40,11 @@ QString programFile(const char* name)
 QList<QStringList> rowsOf(Workbook& workbook, const QString& sheet)
 {
     QList<QStringList> rows;
-    workbook.readRows(sheet, [&](const QStringList& cells, double) {
-        rows << cells;
+    workbook.readRows(sheet, [&](const QByteArrayList& cells, double) {
+        QStringList texts;
+        for (const QByteArray& cell : cells)
+            texts << QString::fromUtf8(cell);
+        rows << texts;
         return true;
     });
     return rows;
@@ -247,7 +250,7 @@ TEST_F(WorkbookFilesTest, AVisitorStopsTheReadingAndProgressRises)
     int seen = 0;
     double last = 0;
     bool rising = true;
-    const bool complete = workbook->readRows("S", [&](const QStringList&, double progress) {
+    const bool complete = workbook->readRows("S", [&](const QByteArrayList&, double progress) {
         rising = rising && progress >= last && progress <= 1.0;
         last = progress;
         return ++seen < 100;

@@ -1,20 +1,20 @@
 #include "reports/workbook/CellText.h"
 
 #include <QDate>
-#include <QDateTime>
 
 #include <cmath>
+#include <cstdio>
 
 namespace CellText {
 
-QString number(double value)
+QByteArray number(double value)
 {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'g', 15);
+        return QByteArray::number(static_cast<qint64>(value));
+    return QByteArray::number(value, 'g', 15);
 }
 
-QString fromSerial(double serial, bool date1904, bool withTime, bool timeOnly)
+QByteArray fromSerial(double serial, bool date1904, bool withTime, bool timeOnly)
 {
     if (!std::isfinite(serial) || serial < 0 || serial > 2958466) // up to 9999-12-31
         return {};
@@ -24,9 +24,12 @@ QString fromSerial(double serial, bool date1904, bool withTime, bool timeOnly)
         ++days;
         seconds -= 86400;
     }
-    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
-    if (timeOnly)
-        return time.toString(QStringLiteral("hh:mm:ss"));
+    const int hour = int(seconds / 3600), minute = int(seconds / 60 % 60), second = int(seconds % 60);
+    char text[24];
+    if (timeOnly) {
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+        return text;
+    }
     QDate date;
     if (date1904)
         date = QDate(1904, 1, 1).addDays(days);
@@ -35,8 +38,10 @@ QString fromSerial(double serial, bool date1904, bool withTime, bool timeOnly)
     else
         date = QDate(1899, 12, 31).addDays(days); // before Excel's 29 February 1900
     if (withTime && seconds != 0)
-        return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), hour, minute, second);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return text;
 }
 
 }

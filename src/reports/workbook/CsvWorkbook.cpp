@@ -59,7 +59,7 @@ bool CsvWorkbook::readRows(const QString& sheet, const RowVisitor& visit)
     if (sheet != m_name)
         throw WorkbookError(QStringLiteral("没有工作表“") + sheet + QStringLiteral("”"));
     const qsizetype size = m_text.size();
-    QStringList cells;
+    QByteArrayList cells;
     QString field;
     bool quoted = false;
     bool lineHasContent = false;
@@ -80,13 +80,13 @@ bool CsvWorkbook::readRows(const QString& sheet, const RowVisitor& visit)
             quoted = true;
             lineHasContent = true;
         } else if (c == m_separator) {
-            cells << field;
+            cells << field.toUtf8();
             field.clear();
             lineHasContent = true;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < size && m_text[i + 1] == u'\n')
                 ++i;
-            cells << field;
+            cells << field.toUtf8();
             field.clear();
             if (!lineHasContent && cells.size() == 1 && cells.constFirst().isEmpty())
                 cells.clear();
@@ -100,7 +100,7 @@ bool CsvWorkbook::readRows(const QString& sheet, const RowVisitor& visit)
         }
     }
     if (lineHasContent || !field.isEmpty()) {
-        cells << field;
+        cells << field.toUtf8();
         return visit(cells, 1.0);
     }
     return true;

@@ -10,21 +10,21 @@ namespace {
 
 const QString kUnreadable = QStringLiteral("工作簿已损坏或不是 Excel 97-2003 工作簿");
 
-QString cellText(const FreeXL_CellValue& cell)
+QByteArray cellText(const FreeXL_CellValue& cell)
 {
     switch (cell.type) {
     case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
+        return QByteArray::number(cell.value.int_value);
     case FREEXL_CELL_DOUBLE:
         return CellText::number(cell.value.double_value);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_TIME:
-        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
+        return QByteArray(cell.value.text_value);
     case FREEXL_CELL_DATETIME: {
-        const QString text = cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-        return text.endsWith(QLatin1String(" 00:00:00")) ? text.left(10) : text;
+        const QByteArray text(cell.value.text_value);
+        return text.endsWith(" 00:00:00") ? text.left(10) : text;
     }
     default:
         return {};
@@ -82,7 +82,7 @@ bool XlsWorkbook::readRows(const QString& sheet, const RowVisitor& visit)
     if (index < 0 || freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK
         || freexl_worksheet_dimensions(m_handle, &rows, &columns) != FREEXL_OK)
         throw WorkbookError(QStringLiteral("没有工作表“") + sheet + QStringLiteral("”"));
-    QStringList cells;
+    QByteArrayList cells;
     for (unsigned int row = 0; row < rows; ++row) {
         cells.clear();
         for (unsigned short column = 0; column < columns; ++column) {

@@ -1,8 +1,11 @@
 #include "reports/workbook/XlsxWorkbook.h"
 
 #include "reports/workbook/CellText.h"
+#include "reports/workbook/XmlScanner.h"
 
 #include <QHash>
+
+#include <future>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -25,46 +28,54 @@ void checkXml(const QXmlStreamReader& xml, const QString& part)
 }
 
 // "_x000D_" and the like stand for characters XML cannot hold.
-QString unescapeOoxml(QString text)
+QByteArray unescapeOoxml(QByteArray text)
 {
-    if (!text.contains(QLatin1String("_x")))
+    if (!text.contains("_x"))
         return text;
     static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    const QString decoded = QString::fromUtf8(text);
     QString result;
     qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = escape.globalMatch(text); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = escape.globalMatch(decoded); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        result += QStringView(text).mid(from, match.capturedStart() - from);
+        result += QStringView(decoded).mid(from, match.capturedStart() - from);
         result += QChar(match.captured(1).toUShort(nullptr, 16));
         from = match.capturedEnd();
     }
-    result += QStringView(text).mid(from);
-    return result;
+    result += QStringView(decoded).mid(from);
+    return result.toUtf8();
 }
 
 // The text of a string item (<si> or <is>): its <t> elements, runs included,
-// phonetic guides (<rPh>) left out. The reader stands on the item's start.
-QString itemText(QXmlStreamReader& xml)
+// phonetic guides (<rPh>) left out. The scanner stands on the item's start.
+QByteArray itemText(XmlScanner& xml)
 {
-    QString text;
+    QByteArray text;
     int phonetic = 0;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            ++depth;
-            if (xml.name() == u"rPh") {
+    for (int depth = 1; depth > 0;) {
+        switch (xml.next()) {
+        case XmlScanner::Token::StartElement:
+            if (xml.name() == "rPh") {
                 ++phonetic;
-            } else if (xml.name() == u"t") {
-                const QString part = xml.readElementText();
-                --depth;
+                ++depth;
+            } else if (xml.name() == "t") {
+                const QByteArray part = xml.elementText();
                 if (phonetic == 0)
                     text += part;
+            } else {
+                ++depth;
             }
-        } else if (xml.isEndElement()) {
+            break;
+        case XmlScanner::Token::EndElement:
             --depth;
-            if (xml.name() == u"rPh")
+            if (xml.name() == "rPh")
                 --phonetic;
+            break;
+        case XmlScanner::Token::Text:
+            break;
+        case XmlScanner::Token::End:
+        case XmlScanner::Token::Error:
+            return text;
         }
     }
     return unescapeOoxml(text);
@@ -107,13 +118,22 @@ XlsxWorkbook::NumberKind kindOfFormat(int id, const QString& code)
 }
 
 // Column index (0-based) of a cell reference such as "AB12"; -1 when none.
-int columnOf(QStringView reference)
+int columnOf(QByteArrayView reference)
 {
     int column = 0;
     qsizetype i = 0;
-    for (; i < reference.size() && reference[i].isLetter(); ++i)
-        column = column * 26 + (reference[i].toUpper().unicode() - u'A' + 1);
-    return i == 0 || column > 16384 ? -1 : column - 1;
+    for (; i < reference.size(); ++i) {
+        const char c = reference[i];
+        if (c >= 'A' && c <= 'Z')
+            column = column * 26 + (c - 'A' + 1);
+        else if (c >= 'a' && c <= 'z')
+            column = column * 26 + (c - 'a' + 1);
+        else
+            break;
+        if (column > 16384)
+            return -1;
+    }
+    return i == 0 ? -1 : column - 1;
 }
 
 // The path of a part that a relationship of the workbook part targets.
@@ -126,15 +146,22 @@ QString partPath(const QString& target)
     return path;
 }
 
-bool isInteger(QStringView text)
+bool isInteger(QByteArrayView text)
 {
     if (text.isEmpty() || text.size() > 15)
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!text[i].isDigit() && !(i == 0 && text[i] == u'-' && text.size() > 1))
+        const char c = text[i];
+        if (!(c >= '0' && c <= '9') && !(i == 0 && c == '-' && text.size() > 1))
             return false;
     }
     return true;
+}
+
+void checkScan(const XmlScanner& xml, XmlScanner::Token token, const QString& part)
+{
+    if (token == XmlScanner::Token::Error)
+        damaged(part + QStringLiteral(" ") + xml.errorString());
 }
 
 }
@@ -205,20 +232,22 @@ void XlsxWorkbook::readSheetList()
 void XlsxWorkbook::readSharedStrings()
 {
     const QByteArray data = part(QStringLiteral("xl/sharedStrings.xml"), false);
-    QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"sst") {
+    if (data.isEmpty())
+        return;
+    XmlScanner xml(data);
+    for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::End;) {
+        checkScan(xml, token, QStringLiteral("sharedStrings.xml"));
+        if (token != XmlScanner::Token::StartElement)
+            continue;
+        if (xml.name() == "sst") {
             bool counted = false;
-            const int count = xml.attributes().value(QLatin1String("uniqueCount")).toInt(&counted);
+            const int count = xml.attribute("uniqueCount").toInt(&counted);
             if (counted && count > 0 && count < 50'000'000)
                 m_sharedStrings.reserve(count);
-        } else if (xml.isStartElement() && xml.name() == u"si") {
+        } else if (xml.name() == "si") {
             m_sharedStrings << itemText(xml);
         }
     }
-    if (!data.isEmpty())
-        checkXml(xml, QStringLiteral("sharedStrings.xml"));
 }
 
 void XlsxWorkbook::readStyles()
@@ -252,6 +281,55 @@ QStringList XlsxWorkbook::sheetNames() const
     return names;
 }
 
+namespace {
+
+// The text of a <v> element, which is one text without references as a rule.
+QByteArray valueText(XmlScanner& xml)
+{
+    if (xml.next() == XmlScanner::Token::EndElement)
+        return {};
+    if (xml.textHasReferences())
+        return xml.text() + xml.elementText();
+    const QByteArrayView raw = xml.rawText();
+    QByteArray rest = xml.elementText();
+    return rest.isEmpty() ? QByteArray::fromRawData(raw.data(), raw.size()) : raw.toByteArray() + rest;
+}
+
+// The text a cell shows, from its type, number format and value.
+QByteArray cellText(QByteArrayView type, XlsxWorkbook::NumberKind kind, const QByteArray& value, const QByteArrayList& shared,
+                    bool date1904)
+{
+    if (type.isEmpty() && kind == XlsxWorkbook::NumberKind::Number && isInteger(value))
+        return value;
+    using K = XlsxWorkbook::NumberKind;
+    if (type == "s") {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        return ok && index >= 0 && index < shared.size() ? shared[index] : QByteArray();
+    }
+    if (type == "str" || type == "e" || type == "inlineStr")
+        return value;
+    if (type == "b")
+        return value == "1" || value == "true" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
+    if (type == "d") {
+        QByteArray text = value.left(10);
+        if (value.size() >= 19 && value.mid(11, 8) != "00:00:00")
+            text += ' ' + value.mid(11, 8);
+        return text;
+    }
+    if (value.isEmpty() || (kind == K::Number && isInteger(value)))
+        return value;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value;
+    if (kind == K::Number)
+        return CellText::number(number);
+    return CellText::fromSerial(number, date1904, kind != K::Date, kind == K::Time);
+}
+
+}
+
 bool XlsxWorkbook::readRows(const QString& sheetName, const RowVisitor& visit)
 {
     const Sheet* sheet = nullptr;
@@ -261,101 +339,82 @@ bool XlsxWorkbook::readRows(const QString& sheetName, const RowVisitor& visit)
     }
     if (!sheet)
         throw WorkbookError(QStringLiteral("没有工作表“") + sheetName + QStringLiteral("”"));
+    // The sheet is unpacked while the shared strings are read.
+    std::future<QByteArray> unpacked = std::async(std::launch::async, [this, sheet] { return part(sheet->part, true); });
     if (!m_detailsRead) {
         readSharedStrings();
         readStyles();
         m_detailsRead = true;
     }
-    const QByteArray data = part(sheet->part, true);
-    const double size = std::max<qsizetype>(data.size(), 1);
-    QXmlStreamReader xml(data);
-    QStringList cells;
+    const QByteArray data = unpacked.get();
+    const double size = double(std::max<qsizetype>(data.size(), 1));
+    XmlScanner xml(data);
+    QByteArrayList cells;
     int nextRow = 1; // the sheet's row numbers start at 1
     int row = 0;
     int nextColumn = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == u"row") {
-                bool numbered = false;
-                row = xml.attributes().value(QLatin1String("r")).toInt(&numbered);
-                if (!numbered || row < nextRow)
-                    row = nextRow;
-                const double progress = double(xml.characterOffset()) / size;
-                for (; nextRow < row; ++nextRow) {
-                    if (!visit(QStringList(), progress))
-                        return false;
+    for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::End;) {
+        checkScan(xml, token, sheet->part);
+        if (token == XmlScanner::Token::EndElement && xml.name() == "row") {
+            nextRow = row + 1;
+            if (!visit(cells, double(xml.offset()) / size))
+                return false;
+            continue;
+        }
+        if (token != XmlScanner::Token::StartElement)
+            continue;
+        if (xml.name() == "row") {
+            bool numbered = false;
+            row = xml.attribute("r").toInt(&numbered);
+            if (!numbered || row < nextRow)
+                row = nextRow;
+            for (; nextRow < row; ++nextRow) {
+                if (!visit(QByteArrayList(), double(xml.offset()) / size))
+                    return false;
+            }
+            cells.clear();
+            nextColumn = 0;
+        } else if (xml.name() == "c") {
+            int column = nextColumn;
+            QByteArrayView type;
+            int style = 0;
+            xml.forEachAttribute([&](QByteArrayView name, QByteArrayView raw) {
+                if (name == "r") {
+                    if (const int referenced = columnOf(raw); referenced >= 0)
+                        column = referenced;
+                } else if (name == "t") {
+                    type = raw;
+                } else if (name == "s") {
+                    style = raw.toInt();
                 }
-                cells.clear();
-                nextColumn = 0;
-            } else if (xml.name() == u"c") {
-                const QXmlStreamAttributes attributes = xml.attributes();
-                const int referenced = columnOf(attributes.value(QLatin1String("r")));
-                const int column = referenced >= 0 ? referenced : nextColumn;
-                nextColumn = column + 1;
-                const QStringView type = attributes.value(QLatin1String("t"));
-                const int style = attributes.value(QLatin1String("s")).toInt();
-                QString value;
-                bool inlineText = false;
-                while (!xml.atEnd()) {
-                    xml.readNext();
-                    if (xml.isEndElement() && xml.name() == u"c")
-                        break;
-                    if (!xml.isStartElement())
-                        continue;
-                    if (xml.name() == u"v") {
-                        value = xml.readElementText();
-                    } else if (xml.name() == u"is") {
+            });
+            nextColumn = column + 1;
+            const NumberKind kind = m_styleKinds.value(style, NumberKind::Number);
+            QByteArray value;
+            for (int depth = 1; depth > 0;) {
+                const XmlScanner::Token inner = xml.next();
+                checkScan(xml, inner, sheet->part);
+                if (inner == XmlScanner::Token::EndElement) {
+                    --depth;
+                } else if (inner == XmlScanner::Token::StartElement) {
+                    if (xml.name() == "v")
+                        value = valueText(xml);
+                    else if (xml.name() == "is")
                         value = itemText(xml);
-                        inlineText = true;
-                    } else {
-                        xml.skipCurrentElement();
-                    }
-                }
-                QString text;
-                if (inlineText || type == u"str" || type == u"e" || type == u"inlineStr") {
-                    text = value;
-                } else if (type == u"s") {
-                    bool ok = false;
-                    const int index = value.toInt(&ok);
-                    if (ok && index >= 0 && index < m_sharedStrings.size())
-                        text = m_sharedStrings[index];
-                } else if (type == u"b") {
-                    text = value == u"1" || value == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-                } else if (type == u"d") {
-                    text = value.left(10);
-                    if (value.size() >= 19 && value.mid(11, 8) != QLatin1String("00:00:00"))
-                        text += QLatin1Char(' ') + value.mid(11, 8);
-                } else if (!value.isEmpty()) {
-                    const NumberKind kind = m_styleKinds.value(style, NumberKind::Number);
-                    if (kind == NumberKind::Number && isInteger(value)) {
-                        text = value;
-                    } else {
-                        bool ok = false;
-                        const double number = value.toDouble(&ok);
-                        if (!ok)
-                            text = value;
-                        else if (kind == NumberKind::Number)
-                            text = CellText::number(number);
-                        else
-                            text = CellText::fromSerial(number, m_date1904, kind != NumberKind::Date, kind == NumberKind::Time);
-                    }
-                }
-                if (!text.isEmpty()) {
-                    while (cells.size() < column)
-                        cells << QString();
-                    if (cells.size() == column)
-                        cells << text;
-                    else
-                        cells[column] = text;
+                    else if (!xml.skipElement())
+                        checkScan(xml, XmlScanner::Token::Error, sheet->part);
                 }
             }
-        } else if (xml.isEndElement() && xml.name() == u"row") {
-            nextRow = row + 1;
-            if (!visit(cells, double(xml.characterOffset()) / size))
-                return false;
+            const QByteArray text = cellText(type, kind, value, m_sharedStrings, m_date1904);
+            if (!text.isEmpty()) {
+                while (cells.size() < column)
+                    cells << QByteArray();
+                if (cells.size() == column)
+                    cells << text;
+                else
+                    cells[column] = text;
+            }
         }
     }
-    checkXml(xml, sheet->part);
     return true;
 }

@@ -3,13 +3,15 @@
 #include "maintenance/Workbook.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 // An Excel workbook (.xlsx): a zip of XML parts. Sheets are listed from the
-// workbook part; a sheet's cells are read from its part with the shared
-// strings and, to tell dates from numbers, the number formats of the styles.
+// workbook part and the number formats read from the styles with Qt's XML
+// reader; the large parts, a sheet's cells and the shared strings, with
+// XmlScanner. Dates are told from numbers by their cells' number formats.
 class XlsxWorkbook : public Workbook {
 public:
     // Throws WorkbookError when the file is not a readable workbook.
@@ -35,6 +37,6 @@ private:
     QVector<Sheet> m_sheets;
     bool m_date1904 = false;
     bool m_detailsRead = false;
-    QStringList m_sharedStrings;
+    QByteArrayList m_sharedStrings; // UTF-8
     QVector<NumberKind> m_styleKinds; // per cell style index
 };

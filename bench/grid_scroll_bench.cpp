@@ -1,12 +1,15 @@
 // grid_scroll_500k: milliseconds per page when the archive list grid, with
 // the archive list's designed columns and a footer with a sum, is paged
 // through with Page Down from the first to the last of the 500,000 archives
-// of the demo database ("select * from t_Files"), each page painted on the
-// offscreen platform. Baseline: the same grid paged through the first 5,000
+// of the demo database, held as the main window holds them (the keys of all
+// rows in code order, the rows on screen fetched by key), each page painted
+// on the offscreen platform. Baseline: the same grid paged through the first 5,000
 // archives, so the ratio shows what the row count adds to each page. The time
 // to show the 500,000 rows (reset, sums and first paint) is noted on stderr.
+#include "admin/Session.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "main/ArchiveList.h"
 #include "demo/GuiPlatform.h"
 #include "platform/ui/DataGrid.h"
 #include "support/BenchData.h"
@@ -57,7 +60,7 @@ struct Paging {
 };
 
 // Shows the rows in a fresh grid, then pages down to the last row.
-Paging pageThrough(DataSet& rows)
+Paging pageThrough(RowSet& rows)
 {
     DataGrid grid;
     grid.setColumns(archiveListColumns());
@@ -101,9 +104,13 @@ int main(int argc, char* argv[])
         BenchReport::note("grid_scroll_500k: " + reason.toStdString());
         return 1;
     }
-    DataSet archives;
+    // The archive list as the main window holds it: the keys of all rows,
+    // the rows on screen fetched by key.
+    ArchiveList archives(connection);
+    archives.open(ArchiveListQuery{{}, Session{}});
+    archives.waitUntilOpened(600000);
+    QCoreApplication::processEvents();
     DataSet firstArchives;
-    connection.load(QStringLiteral("select * from t_Files"), archives);
     connection.load(QStringLiteral("select top %1 * from t_Files").arg(kBaselineRows), firstArchives);
     if (firstArchives.recordCount() != kBaselineRows || archives.recordCount() < kBaselineRows) {
         BenchReport::note("grid_scroll_500k: the demo database holds too few archives");

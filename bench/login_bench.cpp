@@ -53,6 +53,7 @@ LoginRun logInAndShow(TdmData& data)
     run.seconds = secondsOf([&] {
         login.okButton()->click();
         window->show();
+        window->archives().waitUntilOpened(600000);
         QApplication::processEvents();
     });
     run.rows = window->archives().recordCount();

@@ -39,6 +39,7 @@ public:
     {
         m_window.sessionStarted();
         m_window.show();
+        m_window.archives().waitUntilOpened(600000);
         QApplication::processEvents();
         m_window.findChild<QComboBox*>(QStringLiteral("cbSearchField"))->setCurrentIndex(0);
         m_box = m_window.findChild<QLineEdit*>(QStringLiteral("edtSearchValue"));
@@ -50,9 +51,11 @@ public:
         std::vector<double> windowSeconds, rawSeconds;
         for (int run = 0; run <= kRuns; ++run) {
             m_box->setText(kNothing);
+            m_window.archives().waitUntilOpened(600000);
             QApplication::processEvents();
             const double searching = secondsOf([&] {
                 m_box->setText(search.value);
+                m_window.archives().waitUntilOpened(600000);
                 QApplication::processEvents();
             });
             const int rows = m_window.archives().recordCount();

@@ -200,6 +200,21 @@ CREATE TABLE KeyValue (
     F_Value VARCHAR(255) COLLATE NOCASE DEFAULT '' CHECK (length(F_Value) <= 255)
 );
 
+-- The audit trail of the administration windows: one row per save or delete
+-- of operators, rights, coded lists, company information and settings,
+-- written in the transaction of the change. A database made before it gets
+-- the table (and its list layout) when it is opened.
+CREATE TABLE t_AuditLog (
+    F_ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    F_Time DATETIME NOT NULL CHECK (F_Time GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'),
+    F_OperName VARCHAR(50) COLLATE NOCASE DEFAULT '' CHECK (length(F_OperName) <= 50),
+    F_Window VARCHAR(50) COLLATE NOCASE DEFAULT '' CHECK (length(F_Window) <= 50),
+    F_Action VARCHAR(50) COLLATE NOCASE DEFAULT '' CHECK (length(F_Action) <= 50),
+    F_Record VARCHAR(255) COLLATE NOCASE DEFAULT '' CHECK (length(F_Record) <= 255),
+    F_Before LONGTEXT COLLATE NOCASE DEFAULT '',
+    F_After LONGTEXT COLLATE NOCASE DEFAULT ''
+);
+
 -- Indexes for the group key joins, the list filters and the lookups by name.
 CREATE INDEX ix_Files_mainID ON t_Files (F_mainID);
 CREATE INDEX ix_Files_code ON t_Files (F_code);
@@ -228,6 +243,56 @@ CREATE UNIQUE INDEX ix_Limits_name ON Limits (F_name);
 CREATE INDEX ix_Grid_order ON cfg_Grid (F_name, F_Order);
 CREATE INDEX ix_Grid_field ON cfg_Grid (F_name, F_FieldName);
 CREATE INDEX ix_import_table ON cfg_import (F_tablename);
+CREATE INDEX ix_AuditLog_time ON t_AuditLog (F_Time);
+
+-- Full-text index of the archive texts that the "contains" searches read
+-- (F_code, F_name, F_memo1), one FTS5 table of trigrams per column. An
+-- archive whose value is text is indexed as lower(substr(value, 1)) followed
+-- by two characters U+0001: lower() folds ASCII letters only, as like does
+-- (the tokenizer folds nothing: case_sensitive 1); substr(value, 1) ends at a
+-- NUL character, where like stops reading; the two end marks make every
+-- character of a value begin a trigram, so that the trigrams beginning with a
+-- 1- or 2-character piece, listed by the vocabulary tables, find it. The
+-- partial indexes list the archives whose value is not text (null or blob,
+-- which like never matches). The triggers keep the index current for every
+-- client. The FTS tables keep their own copy of the indexed text, so that a
+-- row is removed by its rowid alone; each trigger removes the rows of the new
+-- F_ID too before it writes them, so that an archive replaced without its
+-- delete trigger (INSERT OR REPLACE, recursive triggers off) leaves nothing.
+CREATE VIRTUAL TABLE fts_Files_code USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_code_terms USING fts5vocab(fts_Files_code, 'instance');
+CREATE INDEX ix_Files_code_nontext ON t_Files (F_ID) WHERE typeof(F_code) <> 'text';
+CREATE VIRTUAL TABLE fts_Files_name USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_name_terms USING fts5vocab(fts_Files_name, 'instance');
+CREATE INDEX ix_Files_name_nontext ON t_Files (F_ID) WHERE typeof(F_name) <> 'text';
+CREATE VIRTUAL TABLE fts_Files_memo1 USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE VIRTUAL TABLE fts_Files_memo1_terms USING fts5vocab(fts_Files_memo1, 'instance');
+CREATE INDEX ix_Files_memo1_nontext ON t_Files (F_ID) WHERE typeof(F_memo1) <> 'text';
+CREATE TRIGGER tr_Files_fts_insert AFTER INSERT ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    DELETE FROM fts_Files_name WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (new.F_ID);
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_delete AFTER DELETE ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID);
+END;
+CREATE TRIGGER tr_Files_fts_code AFTER UPDATE OF F_ID, F_code ON t_Files BEGIN
+    DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_name AFTER UPDATE OF F_ID, F_name ON t_Files BEGIN
+    DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+END;
+CREATE TRIGGER tr_Files_fts_memo1 AFTER UPDATE OF F_ID, F_memo1 ON t_Files BEGIN
+    DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+END;
 
 -- The single company row; every value empty until the company window fills it.
 INSERT INTO SysInfo (F_Code) VALUES ('');
@@ -521,6 +586,17 @@ INSERT INTO cfg_Grid (F_name, F_FieldName, F_Caption, F_Width, F_Visible, F_Read
     ('DATXdetailTJ', 'F_memo1', '详细描述', 160, 1, 1, '', '', 0, 0, 13),
     ('DATXdetailTJ', 'F_OperName', '录入人员', 70, 1, 1, '', '', 0, 0, 14),
     ('DATXdetailTJ', 'F_editDate', '录入日期', 80, 1, 1, '', '', 0, 0, 15);
+
+-- AuditLog: the administration's audit trail (操作日志).
+INSERT INTO cfg_Grid (F_name, F_FieldName, F_Caption, F_Width, F_Visible, F_ReadOnly,
+                      F_DisplayFormat, F_FooterValue, F_FooterType, F_Alignment, F_Order) VALUES
+    ('AuditLog', 'F_Time', '时间', 140, 1, 1, '', '', 0, 0, 0),
+    ('AuditLog', 'F_OperName', '操作员', 80, 1, 1, '', '', 0, 0, 1),
+    ('AuditLog', 'F_Window', '窗口', 100, 1, 1, '', '', 0, 0, 2),
+    ('AuditLog', 'F_Action', '操作', 60, 1, 1, '', '', 0, 0, 3),
+    ('AuditLog', 'F_Record', '记录', 120, 1, 1, '', '', 0, 0, 4),
+    ('AuditLog', 'F_Before', '修改前', 260, 1, 1, '', '', 0, 0, 5),
+    ('AuditLog', 'F_After', '修改后', 260, 1, 1, '', '', 0, 0, 6);
 
 -- Archive import mappings: every archive column an operator fills, proposed
 -- from a sheet column titled like the archive list's column.

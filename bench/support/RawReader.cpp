@@ -23,13 +23,13 @@ sqlite3_stmt* RawReader::prepare(const char* statement)
     return stmt;
 }
 
-size_t RawReader::load(const char* statement, std::vector<Column>& columns)
+size_t RawReader::load(const char* statement, std::vector<Column>& columns, size_t maxRows)
 {
     sqlite3_stmt* stmt = prepare(statement);
     const int count = sqlite3_column_count(stmt);
     columns.assign(static_cast<size_t>(count), Column{});
     size_t rows = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    while (rows < maxRows && sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < count; ++c) {
             Column& column = columns[static_cast<size_t>(c)];
             switch (sqlite3_column_type(stmt, c)) {

@@ -24,8 +24,9 @@ public:
     RawReader(const RawReader&) = delete;
     RawReader& operator=(const RawReader&) = delete;
 
-    // Copies every value of the result into columns; returns the rows read.
-    size_t load(const char* statement, std::vector<Column>& columns);
+    // Copies every value of the result (or of its first maxRows rows) into
+    // columns; returns the rows read.
+    size_t load(const char* statement, std::vector<Column>& columns, size_t maxRows = SIZE_MAX);
     // The size of every value of the result as UTF-8 text (numbers as their text).
     uint64_t textBytes(const char* statement);
 

@@ -63,6 +63,7 @@ void startSession(const QString& name, SessionHost& host)
     readDepartment(session, name);
     readSystemValues(session);
     session.autoArchiveCode = dmData->settings().readBool(QStringLiteral("sys"), QStringLiteral("bZDDAcode"));
+    session.inputMethod = dmData->settings().readString(QStringLiteral("Config"), QStringLiteral("CurImeName"));
     session.approvalFlag = false;
     host.applyRights();
     host.sessionStarted();

@@ -13,6 +13,7 @@ struct Session {
     int restrictionMode = 0; // F_deptFlag: 0 all, 1 own department, 2 listed departments
     QStringList systemValues = QStringList(15, QString()); // KeyValue rows 1..15
     bool autoArchiveCode = false;  // config.ini sys/bZDDAcode
+    QString inputMethod;           // the default Chinese input method, config.ini Config/CurImeName
     bool approvalFlag = false;
 
     bool isAdministrator() const { return operatorName.toLower() == QLatin1String("admin"); }

@@ -14,6 +14,12 @@ inline const QString kBackupOnClosing = QStringLiteral("软件关闭，要备份
 inline const QString kProgramError = QStringLiteral("程序运行出错：");
 inline const QString kUnknownError = QStringLiteral("未知错误");
 
+inline const QString kCancel = QStringLiteral("取消");
+inline const QString kBuildingSearchIndex = QStringLiteral("正在为档案查找建立索引，请稍候 ...");
+inline const QString kSearchIndexPostponed =
+    QStringLiteral("档案查找索引没有建立，查找档案会比较慢；下次启动时将再次建立。");
+inline const QString kSearchIndexFailed = QStringLiteral("建立档案查找索引失败，查找档案会比较慢。");
+
 inline const QString kDataFolderTitle = QStringLiteral("连接网络数据库");
 inline const QString kDataFolderFilter = QStringLiteral("Access数据库|*.MDB");
 inline QString recoveryCopyQuestion(const QString& databaseFile, const QString& copy, const QString& copyTime)

@@ -2,11 +2,11 @@
 
 #include "admin/Session.h"
 #include "db/DataModule.h"
-#include "db/Query.h"
+#include "db/RowSet.h"
 
 ArchiveApproval::ArchiveApproval(TdmData& data) : m_data(data) {}
 
-std::optional<ApprovalOutcome> ArchiveApproval::toggle(Query& list)
+std::optional<ApprovalOutcome> ArchiveApproval::toggle(RowSet& list)
 {
     if (list.isEmpty())
         return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<ApprovalOutcome> ArchiveApproval::toggle(Query& list)
     if (!m_data.execute(QStringLiteral("update t_Files set F_SHemp = :emp where F_ID = :id"),
                         {{QStringLiteral("emp"), approver}, {QStringLiteral("id"), list.fieldValue(QStringLiteral("F_ID"))}}))
         return std::nullopt;
-    list.setValue(list.currentRow(), list.fieldIndex(QStringLiteral("F_SHemp")), approver);
+    list.valueWritten(list.currentRow(), list.fieldIndex(QStringLiteral("F_SHemp")), approver);
     if (approve)
         return ApprovalOutcome{true, QStringLiteral("撤消"), 15};
     return ApprovalOutcome{false, QStringLiteral("批准"), 1};

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class Query;
+class RowSet;
 class TdmData;
 
 // What the approve button shows after a click.
@@ -23,7 +23,7 @@ public:
 
     // Nothing happens with an empty list, nor when the row cannot be written
     // (the data module reports that).
-    std::optional<ApprovalOutcome> toggle(Query& list);
+    std::optional<ApprovalOutcome> toggle(RowSet& list);
 
 private:
     TdmData& m_data;

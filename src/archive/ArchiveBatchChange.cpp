@@ -3,7 +3,7 @@
 #include "archive/ArchiveTexts.h"
 #include "db/DataModule.h"
 #include "db/DbError.h"
-#include "db/Query.h"
+#include "db/RowSet.h"
 #include "db/RecordChecks.h"
 
 namespace {
@@ -17,26 +17,24 @@ QString columnName(ArchiveBatchChange::Column column)
 
 ArchiveBatchChange::ArchiveBatchChange(TdmData& data) : m_data(data) {}
 
-SaveOutcome ArchiveBatchChange::apply(Query& list, const QVector<int>& rows, Column column, const QString& value)
+SaveOutcome ArchiveBatchChange::apply(RowSet& list, const QVector<int>& rows, Column column, const QString& value)
 {
     const QString name = columnName(column);
     Record values(RecordTables::archives());
     values.set(name, value);
     if (const auto refused = RecordChecks::tooWide(values, {name}))
         return *refused;
-    if (!write(list, rows, name, value)) {
-        m_data.open(QString(list.statement()), list);
+    if (!write(list, rows, name, value))
         return SaveOutcome::failed(ArchiveTexts::kCommandFailed);
-    }
     const int field = list.fieldIndex(name);
     for (const int row : rows) {
         list.setCurrentRow(row);
-        list.setValue(row, field, value);
+        list.valueWritten(row, field, value);
     }
     return SaveOutcome::saved(value);
 }
 
-bool ArchiveBatchChange::write(Query& list, const QVector<int>& rows, const QString& columnName, const QString& value)
+bool ArchiveBatchChange::write(const RowSet& list, const QVector<int>& rows, const QString& columnName, const QString& value)
 {
     Connection& connection = m_data.connection();
     const int idField = list.fieldIndex(QStringLiteral("F_ID"));

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-class Query;
+class RowSet;
 class TdmData;
 
 // Writes one value into one column of several archives of a list, in one
@@ -19,12 +19,12 @@ public:
     // rows: positions in the list. After success the rows show the value in
     // place (the list is not queried again) and the last of them is current.
     // A value too wide for the column is refused; a failing statement rolls
-    // everything back and reopens the list, so that it shows only what is
-    // stored, and fails.
-    SaveOutcome apply(Query& list, const QVector<int>& rows, Column column, const QString& value);
+    // everything back and fails: the caller queries the list again, so that
+    // it shows only what is stored.
+    SaveOutcome apply(RowSet& list, const QVector<int>& rows, Column column, const QString& value);
 
 private:
-    bool write(Query& list, const QVector<int>& rows, const QString& columnName, const QString& value);
+    bool write(const RowSet& list, const QVector<int>& rows, const QString& columnName, const QString& value);
 
     TdmData& m_data;
 };

@@ -1,8 +1,8 @@
 #include "archive/ArchiveKey.h"
 
-#include "db/DataSet.h"
+#include "db/RowSet.h"
 
-ArchiveKey ArchiveKey::ofRow(const DataSet& archives, int row)
+ArchiveKey ArchiveKey::ofRow(const RowSet& archives, int row)
 {
     if (row < 0 || row >= archives.recordCount())
         return {};
@@ -11,7 +11,7 @@ ArchiveKey ArchiveKey::ofRow(const DataSet& archives, int row)
     return {id < 0 ? 0 : archives.intValue(row, id), groupKey < 0 ? 0 : archives.intValue(row, groupKey)};
 }
 
-ArchiveKey ArchiveKey::ofCurrentRow(const DataSet& archives)
+ArchiveKey ArchiveKey::ofCurrentRow(const RowSet& archives)
 {
     return ofRow(archives, archives.currentRow());
 }

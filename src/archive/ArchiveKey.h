@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QtGlobal>
 
-class DataSet;
+class RowSet;
 
 // An archive as the windows hand it on: its row key and its group key, which
 // links it with its borrowings, images, attachments and reminders. Read once
@@ -16,7 +16,7 @@ struct ArchiveKey {
     bool operator==(const ArchiveKey& other) const = default;
 
     // The archive in a row of an archive list; no archive outside the rows.
-    static ArchiveKey ofRow(const DataSet& archives, int row);
-    static ArchiveKey ofCurrentRow(const DataSet& archives);
+    static ArchiveKey ofRow(const RowSet& archives, int row);
+    static ArchiveKey ofCurrentRow(const RowSet& archives);
 };
 Q_DECLARE_METATYPE(ArchiveKey)

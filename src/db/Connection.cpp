@@ -1,17 +1,19 @@
 #include "db/Connection.h"
 
 #include "db/DataSet.h"
+#include "db/DatabaseLog.h"
 #include "db/DbError.h"
 #include "db/SqliteEngine.h"
 #include "platform/Clock.h"
 
 namespace {
 
-std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind)
+std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind, Connection::Role role)
 {
     switch (kind) {
     case EngineKind::SQLite:
-        return std::make_unique<SqliteEngine>();
+        return std::make_unique<SqliteEngine>(role == Connection::Role::Program ? SqliteEngine::FileChecking::InBackground
+                                                                                 : SqliteEngine::FileChecking::ByCaller);
     case EngineKind::PostgreSQL:
         break;
     }
@@ -20,7 +22,7 @@ std::unique_ptr<DatabaseEngine> makeEngine(EngineKind kind)
 
 }
 
-Connection::Connection(EngineKind engine) : m_engine(makeEngine(engine)) {}
+Connection::Connection(EngineKind engine, Role role) : m_engine(makeEngine(engine, role)) {}
 
 Connection::~Connection()
 {
@@ -31,10 +33,13 @@ bool Connection::open(const QString& databaseFile, QString* reason, OpenOutcome*
 {
     close();
     m_file = databaseFile;
-    const OpenOutcome opened = m_engine->open(databaseFile, reason);
+    const OpenOutcome result = m_engine->open(databaseFile, reason);
     if (outcome)
-        *outcome = opened;
-    return opened == OpenOutcome::Opened;
+        *outcome = result;
+    if (result != OpenOutcome::Opened)
+        return false;
+    opened();
+    return true;
 }
 
 void Connection::close()
@@ -53,7 +58,10 @@ bool Connection::reopen(QString* reason)
 {
     m_engine->close();
     endTransaction();
-    return m_engine->open(m_file, reason) == OpenOutcome::Opened;
+    if (m_engine->open(m_file, reason) != OpenOutcome::Opened)
+        return false;
+    opened();
+    return true;
 }
 
 bool Connection::isOpen() const
@@ -70,6 +78,7 @@ void Connection::ensureOpen()
     QString reason;
     switch (m_engine->open(m_file, &reason)) {
     case OpenOutcome::Opened:
+        opened();
         return;
     case OpenOutcome::Busy:
         throw DbError(reason, {}, DbFailure::Busy);
@@ -77,6 +86,17 @@ void Connection::ensureOpen()
         throw DbError(reason, {}, DbFailure::Damaged);
     default:
         throw DbError(reason.isEmpty() ? QStringLiteral("数据库未打开") : reason);
+    }
+}
+
+void Connection::opened()
+{
+    if (!m_openedHook)
+        return;
+    try {
+        m_openedHook(*this);
+    } catch (const DbError& error) {
+        qCWarning(databaseLog) << "preparing the opened database failed:" << error.message();
     }
 }
 
@@ -107,6 +127,13 @@ QVariant Connection::scalar(const QString& statement, const Params& params)
     if (rows.isEmpty() || rows.fieldCount() == 0)
         return {};
     return rows.value(0, 0);
+}
+
+std::vector<quint32> Connection::keys(const QString& statement, const Params& params)
+{
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    return m_engine->keys(translated, params);
 }
 
 QString Connection::translateForEngine(const QString& statement) const

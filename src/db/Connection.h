@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class DataSet;
@@ -41,7 +42,10 @@ private:
 // first write waits for the check, and a damaged file is never written to.
 class Connection {
 public:
-    explicit Connection(EngineKind engine = EngineKind::SQLite);
+    // A reader runs beside the program's own connection (on a worker thread):
+    // it leaves the check of the file to that connection and never writes.
+    enum class Role { Program, Reader };
+    explicit Connection(EngineKind engine = EngineKind::SQLite, Role role = Role::Program);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -60,6 +64,14 @@ public:
     const QString& databaseFile() const { return m_file; }
     EngineKind engineKind() const { return m_engine->kind(); }
     DatabaseEngine& engine() { return *m_engine; }
+    // Stops the statement running on this connection, from any thread.
+    void interrupt() { m_engine->interrupt(); }
+
+    // Runs after every open of the file (also the silent one of the next
+    // statement after close()), before anything else is run on it: the
+    // program brings an older database up to its present tables there. A
+    // failure it throws is logged; the file stays open.
+    void setOpenedHook(std::function<void(Connection&)> hook) { m_openedHook = std::move(hook); }
 
     QString translate(const QString& statement) const;
 
@@ -67,6 +79,8 @@ public:
     int execute(const QString& statement, const Params& params = {});
     // Opens a result into the data set (replacing what it held).
     void load(const QString& statement, DataSet& into, const Params& params = {});
+    // The first column of every row, as row keys (a list's positions).
+    std::vector<quint32> keys(const QString& statement, const Params& params = {});
     // The first column of the first row; null when there is no row.
     QVariant scalar(const QString& statement, const Params& params = {});
     // Any statement: loads its rows when it yields some (returns true), or
@@ -96,11 +110,13 @@ private:
     void ensureOpen();
     QString translateForEngine(const QString& statement) const;
     void endTransaction();
+    void opened();
 
     std::unique_ptr<DatabaseEngine> m_engine;
     QString m_file;
     int m_depth = 0;
     bool m_innerRolledBack = false;
+    std::function<void(Connection&)> m_openedHook;
 };
 
 // Rolls back unless committed; nested scopes join the outer one.

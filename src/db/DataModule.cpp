@@ -1,5 +1,6 @@
 #include "db/DataModule.h"
 
+#include "admin/AuditLog.h"
 #include "admin/Session.h"
 #include "app/IniSettings.h"
 #include "db/CodeTree.h"
@@ -46,11 +47,30 @@ void DataMessages::report(const DbError& error, const QString& failureMessage)
     ShowMess(message.text, message.kind);
 }
 
+SaveOutcome DataMessages::failedWrite(const DbError& error, const QString& failureMessage)
+{
+    const Message message = messageFor(error, failureMessage);
+    SaveOutcome failed = SaveOutcome::failed(message.text);
+    failed.messageKind = message.kind;
+    return failed;
+}
+
+bool DataMessages::saved(const SaveOutcome& outcome)
+{
+    if (outcome.result == SaveOutcome::Result::Saved)
+        return true;
+    if (!outcome.message.isEmpty())
+        ShowMess(outcome.message, outcome.messageKind);
+    return false;
+}
+
 TdmData::TdmData(const QString& settingsFile, QObject* parent)
     : QObject(parent),
       m_settings(std::make_unique<IniSettings>(settingsFile.isEmpty() ? ProgramFolder::file(QStringLiteral("config.ini")) : settingsFile))
 {
     dmData = this;
+    // A database made before the audit trail receives its table when opened.
+    m_connection.setOpenedHook(&AuditLog::ensureTable);
 }
 
 TdmData::~TdmData()

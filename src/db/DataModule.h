@@ -2,6 +2,7 @@
 
 #include "db/CodeTree.h"
 #include "db/Connection.h"
+#include "db/EditedList.h"
 #include "db/Params.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ namespace DataMessages {
 inline const QString kOperationFailed = QStringLiteral("操作失败，请检查数据连接... ");
 inline const QString kDeleteFailed = QStringLiteral("删除操作失败，请检查数据连接... ");
 inline const QString kOpenFailed = QStringLiteral("打开操作失败，请检查数据连接... ");
+// An editor's write that was rolled back; the input stays (kind 3).
+inline const QString kSaveFailed = QStringLiteral("保存失败，请检测数据库连接！");
 // Asked before a grid's layout is stored (kind 1).
 inline const QString kSaveGridQuestion = QStringLiteral("真的要保存当前网格设置吗？");
 // A statement that waited in vain for another workstation (kind 2).
@@ -33,6 +36,11 @@ struct Message {
 Message messageFor(const DbError& error, const QString& failureMessage);
 // Shows that message.
 void report(const DbError& error, const QString& failureMessage);
+// A write that failed, as the outcome an editor shows: that message.
+SaveOutcome failedWrite(const DbError& error, const QString& failureMessage = kSaveFailed);
+// True for a saved outcome; otherwise shows its message (an abandoned one has
+// none) and returns false.
+bool saved(const SaveOutcome& outcome);
 }
 
 class IniSettings;

@@ -57,7 +57,7 @@ QString numberText(double value)
 
 }
 
-DataSet::DataSet(QObject* parent) : QObject(parent) {}
+DataSet::DataSet(QObject* parent) : RowSet(parent) {}
 DataSet::~DataSet() = default;
 
 // ---------------------------------------------------------------- loading
@@ -74,7 +74,7 @@ void DataSet::beginLoad(const QVector<Field>& fields)
     m_order.clear();
     m_edits.clear();
     m_sortKeys.clear();
-    m_current = -1;
+    placeCurrentRow(-1);
 }
 
 void DataSet::addNull(int column)
@@ -149,9 +149,9 @@ void DataSet::endLoad()
     for (uint32_t i = 0; i < m_physicalRows; ++i)
         m_statementOrder[i] = i;
     m_order = m_statementOrder;
-    m_current = m_order.empty() ? -1 : 0;
+    placeCurrentRow(m_order.empty() ? -1 : 0);
     Q_EMIT reset();
-    Q_EMIT currentRowChanged(m_current);
+    Q_EMIT currentRowChanged(currentRow());
 }
 
 void DataSet::clear()
@@ -159,15 +159,6 @@ void DataSet::clear()
     beginLoad({});
     Q_EMIT reset();
     Q_EMIT currentRowChanged(-1);
-}
-
-int DataSet::fieldIndex(const QString& name) const
-{
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }
 
 // ---------------------------------------------------------------- values
@@ -291,12 +282,6 @@ QVariant DataSet::value(int row, int column) const
     }
 }
 
-QVariant DataSet::value(int row, const QString& fieldName) const
-{
-    const int column = fieldIndex(fieldName);
-    return column < 0 ? QVariant() : value(row, column);
-}
-
 // ---------------------------------------------------------------- changes
 
 void DataSet::setValue(int row, int column, const QVariant& value)
@@ -323,44 +308,12 @@ void DataSet::removeRow(int row)
     const uint32_t p = physical(row);
     m_order.erase(m_order.begin() + row);
     m_statementOrder.erase(std::find(m_statementOrder.begin(), m_statementOrder.end(), p));
-    m_current = std::min(m_current, recordCount() - 1);
+    placeCurrentRow(std::min(currentRow(), recordCount() - 1));
     Q_EMIT reset();
-    Q_EMIT currentRowChanged(m_current);
+    Q_EMIT currentRowChanged(currentRow());
 }
 
 // ---------------------------------------------------------------- current row
-
-bool DataSet::setCurrentRow(int row)
-{
-    if (row < 0 || row >= recordCount())
-        return false;
-    if (row != m_current) {
-        m_current = row;
-        Q_EMIT currentRowChanged(row);
-    }
-    return true;
-}
-
-bool DataSet::next()
-{
-    return setCurrentRow(m_current + 1);
-}
-
-bool DataSet::prior()
-{
-    return setCurrentRow(m_current - 1);
-}
-
-QVariant DataSet::fieldValue(const QString& fieldName) const
-{
-    return m_current < 0 ? QVariant() : value(m_current, fieldName);
-}
-
-QString DataSet::fieldText(const QString& fieldName) const
-{
-    const int column = fieldIndex(fieldName);
-    return (m_current < 0 || column < 0) ? QString() : text(m_current, column);
-}
 
 DataSet::Bookmark DataSet::bookmark(int row) const
 {
@@ -373,11 +326,6 @@ int DataSet::rowOf(Bookmark mark) const
         return -1;
     const auto it = std::find(m_order.begin(), m_order.end(), static_cast<uint32_t>(mark));
     return it == m_order.end() ? -1 : static_cast<int>(it - m_order.begin());
-}
-
-bool DataSet::gotoBookmark(Bookmark mark)
-{
-    return setCurrentRow(rowOf(mark));
 }
 
 bool DataSet::locate(const QString& fieldName, const QVariant& value)
@@ -536,14 +484,14 @@ void DataSet::applyOrder(std::vector<uint32_t> order)
     const Bookmark current = bookmark();
     m_order = std::move(order);
     const int row = rowOf(current);
-    m_current = row >= 0 ? row : (m_order.empty() ? -1 : 0);
+    placeCurrentRow(row >= 0 ? row : (m_order.empty() ? -1 : 0));
     Q_EMIT reset();
-    Q_EMIT currentRowChanged(m_current);
+    Q_EMIT currentRowChanged(currentRow());
 }
 
 // ---------------------------------------------------------------- footers
 
-double DataSet::sum(int column) const
+std::optional<double> DataSet::sum(int column)
 {
     double total = 0;
     for (int row = 0; row < recordCount(); ++row) {

@@ -1,36 +1,23 @@
 #pragma once
 
+#include "db/RowSet.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
-#include <QObject>
-#include <QString>
-#include <QVariant>
-#include <QVector>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class FieldType { Integer, Real, Bool, Text, Memo, DateTime, Blob };
-
-struct Field {
-    QString name;
-    FieldType type = FieldType::Text;
-    int width = 0; // declared width of a text column; 0 when none is declared
-};
-
 // The rows of one result, held in memory column by column: numbers as numbers,
 // texts, dates and blobs as UTF-8 (or raw) bytes in one buffer per column.
 // Display text is made only when a value is asked for. Rows are addressed by
 // their position in the present order; a bookmark names a row whatever the order.
-class DataSet : public QObject {
+class DataSet : public RowSet {
     Q_OBJECT
 public:
-    using Bookmark = qint64;
-    static constexpr Bookmark kNoBookmark = -1;
-
     explicit DataSet(QObject* parent = nullptr);
     ~DataSet() override;
 
@@ -45,66 +32,43 @@ public:
     void clear();
 
     // ---- structure ----
-    int fieldCount() const { return m_fields.size(); }
-    const Field& field(int column) const { return m_fields[column]; }
-    const QVector<Field>& fields() const { return m_fields; }
-    // Without regard to case; -1 when absent.
-    int fieldIndex(const QString& name) const;
+    const QVector<Field>& fields() const override { return m_fields; }
 
     // ---- values (row = position in the present order) ----
-    int recordCount() const { return static_cast<int>(m_order.size()); }
-    bool isEmpty() const { return m_order.empty(); }
-    bool isNull(int row, int column) const;
-    qint64 intValue(int row, int column) const;
-    double realValue(int row, int column) const; // texts are read as numbers
-    QString text(int row, int column) const;     // numbers in their shortest form
-    QByteArray bytes(int row, int column) const;
+    int recordCount() const override { return static_cast<int>(m_order.size()); }
+    bool isNull(int row, int column) const override;
+    qint64 intValue(int row, int column) const override;
+    double realValue(int row, int column) const override;
+    QString text(int row, int column) const override;
+    QByteArray bytes(int row, int column) const override;
+    QVariant value(int row, int column) const override;
+    using RowSet::value;
     // The UTF-8 bytes of a text value as loaded, without a copy (empty for a
     // null), valid until the data set is loaded again; false for a value
     // changed in memory and for numbers, which bytes() gives instead.
     bool storedText(int row, int column, QByteArrayView* text) const;
-    QVariant value(int row, int column) const;   // null, qint64, double, bool, QString or QByteArray
-    QVariant value(int row, const QString& fieldName) const;
 
     // ---- changes made in memory (grids that edit, the import review) ----
     void setValue(int row, int column, const QVariant& value);
     int appendRow();        // a row of nulls at the end; returns its position
     void removeRow(int row);
 
-    // ---- current row ----
-    int currentRow() const { return m_current; } // -1 when empty
-    bool setCurrentRow(int row);
-    bool first() { return setCurrentRow(0); }
-    bool last() { return setCurrentRow(recordCount() - 1); }
-    bool next();
-    bool prior();
-    QVariant fieldValue(const QString& fieldName) const; // of the current row
-    QString fieldText(const QString& fieldName) const;
-
-    Bookmark bookmark(int row) const;
-    Bookmark bookmark() const { return bookmark(m_current); }
-    int rowOf(Bookmark mark) const; // -1 when the row is gone
-    bool gotoBookmark(Bookmark mark);
-    // Moves to the first row whose field equals value (texts without regard to case).
-    bool locate(const QString& fieldName, const QVariant& value);
+    // ---- positions ----
+    Bookmark bookmark(int row) const override;
+    using RowSet::bookmark;
+    int rowOf(Bookmark mark) const override;
+    bool locate(const QString& fieldName, const QVariant& value) override;
 
     // ---- order ----
-    // Keys such as "f_code ASC,f_name DESC," (trailing comma allowed; a key
-    // without a direction is ascending; unknown fields are skipped). An empty
-    // text restores the order of the statement. The current row is kept.
-    void sortBy(const QString& keys);
-    const QString& sortKeys() const { return m_sortKeys; }
+    void sortBy(const QString& keys) override;
+    const QString& sortKeys() const override { return m_sortKeys; }
 
     // ---- footers ----
-    double sum(int column) const;
+    std::optional<double> sum(int column) override;
+    void valueWritten(int row, int column, const QVariant& value) override { setValue(row, column, value); }
 
     // Bytes held for the values and the order (capacity, not size).
     size_t memoryBytes() const;
-
-Q_SIGNALS:
-    void reset();                     // loaded, cleared or reordered
-    void currentRowChanged(int row);  // -1 when the data set became empty
-    void valueChanged(int row, int column);
 
 private:
     struct Column;
@@ -123,5 +87,4 @@ private:
     std::vector<uint32_t> m_order;          // rows in the present order
     QHash<quint64, QVariant> m_edits;       // values changed in memory
     QString m_sortKeys;
-    int m_current = -1;
 };

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <vector>
+
 class DataSet;
 
 // How long a statement waits for another connection to release the database
@@ -63,6 +65,8 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual void setBusyTimeout(int milliseconds) = 0;
+    // Stops the statement running now, from any thread; it fails.
+    virtual void interrupt() = 0;
 
     // Runs one statement. When it yields rows and into is given, the rows are
     // loaded into it. Returns the number of rows changed (0 for a result).
@@ -73,6 +77,9 @@ public:
     virtual int runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns) = 0;
     // Prepares one statement for many runs (see EngineStatement).
     virtual std::unique_ptr<EngineStatement> prepareRepeated(const QString& statement) = 0;
+    // The first column of every row of a result, as row keys (non-negative
+    // 32-bit integers), without making a data set.
+    virtual std::vector<quint32> keys(const QString& statement, const Params& params) = 0;
 
     virtual void begin() = 0; // takes the write lock at once
     virtual void commit() = 0;

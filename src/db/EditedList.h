@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // The list an editor works on: the rows of the window that opened it. The
 // editor reads its current row, moves through it with its navigator and, after
 // saving, opens it again standing on the saved row.
@@ -18,8 +20,9 @@ public:
     // The current row's values (nulls when there is none).
     virtual Record current(const RecordTable& table) const = 0;
     virtual void move(Step step) = 0;
-    // Runs the list's statement again and stands on the row whose column holds the value.
-    virtual void reopenAt(const QString& column, const QVariant& value) = 0;
+    // Runs the list's statement again and stands on the row whose column
+    // holds the value; then calls done (at once, or when the rows are in).
+    virtual void reopenAt(const QString& column, const QVariant& value, std::function<void()> done) = 0;
 };
 
 // What saving a record came to. The editor shows the message, moves the

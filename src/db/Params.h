@@ -13,3 +13,9 @@ struct Param {
     QVariant value;
 };
 using Params = std::vector<Param>;
+
+// A statement with the values of its named parameters.
+struct BoundStatement {
+    QString text;
+    Params params;
+};

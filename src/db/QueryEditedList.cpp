@@ -28,8 +28,9 @@ void QueryEditedList::move(Step step)
     }
 }
 
-void QueryEditedList::reopenAt(const QString& column, const QVariant& value)
+void QueryEditedList::reopenAt(const QString& column, const QVariant& value, std::function<void()> done)
 {
     m_data.open(QString(m_query.statement()), m_query, Params(m_query.params()));
     m_query.locate(column, value);
+    done();
 }

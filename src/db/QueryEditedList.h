@@ -15,7 +15,7 @@ public:
     int count() const override;
     Record current(const RecordTable& table) const override;
     void move(Step step) override;
-    void reopenAt(const QString& column, const QVariant& value) override;
+    void reopenAt(const QString& column, const QVariant& value, std::function<void()> done) override;
 
     Query& query() const { return m_query; }
 

@@ -1,12 +1,12 @@
 #include "db/Record.h"
 
-#include "db/DataSet.h"
+#include "db/RowSet.h"
 
 #include <QRegularExpression>
 
 Record::Record(const RecordTable& table) : m_table(&table), m_values(table.columns().size()) {}
 
-Record Record::fromRow(const RecordTable& table, const DataSet& rows, int row)
+Record Record::fromRow(const RecordTable& table, const RowSet& rows, int row)
 {
     Record record(table);
     if (row < 0 || row >= rows.recordCount())

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class DataSet;
+class RowSet;
 
 // The values of one row of a described table, by column. Dates are held in
 // their stored text form ("yyyy-MM-dd", "1900-08-14" for no date), texts as
@@ -18,7 +18,7 @@ class Record {
 public:
     explicit Record(const RecordTable& table);
     // The given row of a result of the table (columns it lacks stay null).
-    static Record fromRow(const RecordTable& table, const DataSet& rows, int row);
+    static Record fromRow(const RecordTable& table, const RowSet& rows, int row);
 
     const RecordTable& table() const { return *m_table; }
     QVariant value(const QString& column) const;

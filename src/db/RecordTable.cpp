@@ -152,9 +152,44 @@ const RecordTable& operators()
     return table;
 }
 
+const RecordTable& codes()
+{
+    static const RecordTable table(QStringLiteral("t_code"),
+                                   {key("F_ID"), text("F_name", 255, u"名称"), text("F_type", 50, u"类型")});
+    return table;
+}
+
+const RecordTable& companyInfo()
+{
+    static const RecordTable table(QStringLiteral("SysInfo"),
+                                   {key("F_ID"), text("F_Code", 50, u"公司名称"), text("F_Name", 255, u"联系地址"),
+                                    text("F_BakPath", 255, u"备份路径"), text("F_Manager", 50, u"负责人"),
+                                    text("F_Phone", 50, u"联系电话"), text("F_HandPhone", 50, u"手机"),
+                                    text("F_Email", 255, u"电子邮箱"), text("F_Homepage", 255, u"主页"),
+                                    text("F_Enroler", 50, u"注册法人"), text("F_Mem", 255, u"公司简介")});
+    return table;
+}
+
+const RecordTable& systemValues()
+{
+    static const RecordTable table(QStringLiteral("KeyValue"), {key("F_ID"), text("F_Value", 255, u"系统值")});
+    return table;
+}
+
+const RecordTable& auditLog()
+{
+    static const RecordTable table(QStringLiteral("t_AuditLog"),
+                                   {key("F_ID"), of("F_Time", K::DateTime, u"时间"), text("F_OperName", 50, u"操作员"),
+                                    text("F_Window", 50, u"窗口"), text("F_Action", 50, u"操作"),
+                                    text("F_Record", 255, u"记录"), of("F_Before", K::Memo, u"修改前"),
+                                    of("F_After", K::Memo, u"修改后")});
+    return table;
+}
+
 QVector<const RecordTable*> all()
 {
-    return {&archives(), &borrowings(), &images(), &attachments(), &reminders(), &operators()};
+    return {&archives(), &borrowings(), &images(), &attachments(), &reminders(), &operators(),
+            &codes(),    &companyInfo(), &systemValues(), &auditLog()};
 }
 
 QString defaultCustomName(int n)

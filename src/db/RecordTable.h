@@ -49,6 +49,10 @@ const RecordTable& images();      // t_TPrec
 const RecordTable& attachments(); // t_FJrec
 const RecordTable& reminders();   // t_TXrec
 const RecordTable& operators();   // OperList
+const RecordTable& codes();       // t_code
+const RecordTable& companyInfo(); // SysInfo
+const RecordTable& systemValues(); // KeyValue
+const RecordTable& auditLog();    // t_AuditLog
 QVector<const RecordTable*> all();
 // The default name of custom item n (1..11): "字符项一" … "日期项三".
 QString defaultCustomName(int n);

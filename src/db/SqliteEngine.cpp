@@ -203,6 +203,12 @@ void SqliteEngine::close()
     }
 }
 
+void SqliteEngine::interrupt()
+{
+    if (sqlite3* handle = m_handle.load())
+        sqlite3_interrupt(handle);
+}
+
 int SqliteEngine::onBusy(void* engine, int)
 {
     auto* self = static_cast<SqliteEngine*>(engine);
@@ -337,6 +343,20 @@ int SqliteEngine::runStatement(const QString& statement, const Params& params, D
         return 0;
     }
     return sqlite3_changes(m_handle);
+}
+
+std::vector<quint32> SqliteEngine::keys(const QString& statement, const Params& params)
+{
+    Running running(*this, statement);
+    StatementPtr stmt(prepare(statement));
+    bind(stmt.get(), params, statement);
+    std::vector<quint32> result;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        result.push_back(static_cast<quint32>(sqlite3_column_int64(stmt.get(), 0)));
+    if (rc != SQLITE_DONE)
+        fail(statement);
+    return result;
 }
 
 void SqliteEngine::load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement, RowLimit limit)

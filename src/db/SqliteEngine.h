@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -32,9 +33,11 @@ public:
     void close() override;
     bool isOpen() const override { return m_handle != nullptr; }
     void setBusyTimeout(int milliseconds) override { m_busyTimeoutMs = milliseconds; }
+    void interrupt() override;
     int run(const QString& statement, const Params& params, DataSet* into, int* resultColumns) override;
     int runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns) override;
     std::unique_ptr<EngineStatement> prepareRepeated(const QString& statement) override;
+    std::vector<quint32> keys(const QString& statement, const Params& params) override;
     void begin() override;
     void commit() override;
     void rollback() override;
@@ -72,7 +75,7 @@ private:
     FileChecking m_checking;
     QString m_connectionName;
     QString m_file;
-    sqlite3* m_handle = nullptr;
+    std::atomic<sqlite3*> m_handle = nullptr;
     int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     bool m_waitForLocks = true;
     bool m_running = false;

@@ -1,5 +1,6 @@
 #include "demo/DemoDatabase.h"
 
+#include "db/ArchiveSearchIndex.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/DbError.h"
@@ -134,9 +135,12 @@ bool fillDatabase(const QString& databaseFile, const DemoOptions& options, QStri
         writeCompany(connection);
         nameCustomItems(connection);
         DemoOperators::write(connection);
+        // The search index is built in one pass over the archives, not row by row.
+        ArchiveSearchIndex::remove(connection);
         DeferredIndexes indexes(db, {"t_Files", "t_JYrec", "t_TXrec", "t_TPrec", "t_FJrec"});
         Filler(db, options, clockToday()).fill();
         indexes.rebuild();
+        ArchiveSearchIndex::ensure(connection);
         transaction.commit();
         return true;
     } catch (const DbError& error) {

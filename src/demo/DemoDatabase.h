@@ -18,7 +18,7 @@ struct DemoOptions {
 // rows (the password hashes aside, which are salted).
 namespace DemoDatabase {
 
-inline constexpr int kMaxArchives = 2'000'000;
+inline constexpr int kMaxArchives = 5'000'000;
 
 // Makes the new database file from the schema and fills it in one transaction.
 // Refuses to overwrite a file; on failure leaves no file behind.

@@ -41,14 +41,15 @@ constexpr std::string_view kBuildings[] = {
 };
 
 constexpr std::string_view kCustomers[] = {
-    "华东电力公司", "江南机械厂", "恒通物流", "北方重工", "蓝海科技", "新世纪商贸",
+    "华东电力公司", "江南机械厂", "恒通物流", "北方重工", "蓝海科技", "新世纪商贸", "O'Neil Trading", "𠮷祥物业",
 };
 
 constexpr std::string_view kArchiveRemarks[] = {
     "原件一份，复印件两份。", "已完成数字化扫描。", "部分页面字迹模糊，已做修复处理。",
     "保管期限：永久。", "保管期限：30年。", "保管期限：10年。", "含附件若干，见附件清单。",
     "与同类档案合并装盒。", "经部门负责人审核后归档。", "电子版另存于共享盘。",
-    "Scanned at 300 dpi, PDF/A.", "移交清单编号见备注栏。",
+    "Scanned at 300 dpi, PDF/A.", "移交清单编号见备注栏。", "完成率 100%，合格率 99.5%。",
+    "扫描件命名为 SCAN_2019_Final.pdf。", "原始路径 D:\\扫描\\待归档!。", "Checked by QA, see NOTE_a.",
 };
 
 constexpr std::string_view kLoanRemarks[] = {

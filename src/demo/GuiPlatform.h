@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 // The demo makes pictures and PDF files, which need a QGuiApplication, which

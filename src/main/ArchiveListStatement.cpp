@@ -1,6 +1,7 @@
 #include "main/ArchiveListStatement.h"
 
 #include "admin/Session.h"
+#include "archive/ArchiveFilterSets.h"
 #include "db/SqlText.h"
 
 namespace {
@@ -47,18 +48,12 @@ QString searchFragment(const ArchiveListFilter& filter)
 // merely begins with the same text.
 QString classFragment(const QString& path)
 {
-    if (path.isEmpty())
-        return {};
-    return QStringLiteral("and (f_DAtype = ") + SqlText::quoted(path) + QStringLiteral(" or f_DAtype like ")
-        + SqlText::startsWithPattern(path + QLatin1Char('\\')) + SqlText::likeEscape() + QStringLiteral(") ");
+    return path.isEmpty() ? QString() : ArchiveFilterSets::classFragment(path);
 }
 
 QString itemFragment(const ArchiveListFilter& filter)
 {
-    if (!filter.hasItem)
-        return {};
-    return QStringLiteral("and ") + ItemTypes::column(filter.itemType) + QStringLiteral(" = ") + SqlText::quoted(filter.itemText)
-        + QLatin1Char(' ');
+    return filter.hasItem ? ArchiveFilterSets::itemFragment(ItemTypes::column(filter.itemType), filter.itemText) : QString();
 }
 
 }

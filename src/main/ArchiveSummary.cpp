@@ -1,6 +1,6 @@
 #include "main/ArchiveSummary.h"
 
-#include "db/DataSet.h"
+#include "db/RowSet.h"
 
 
 namespace {
@@ -39,7 +39,7 @@ bool isFilingDate(const SummaryLine& line)
 
 namespace ArchiveSummary {
 
-QStringList lines(const DataSet& archives)
+QStringList lines(const RowSet& archives)
 {
     QStringList result{QString()};
     for (const SummaryLine& line : kLines) {
@@ -51,7 +51,7 @@ QStringList lines(const DataSet& archives)
     return result;
 }
 
-QString text(const DataSet& archives)
+QString text(const RowSet& archives)
 {
     return lines(archives).join(QLatin1Char('\n'));
 }

@@ -1,6 +1,6 @@
 #include "reports/DataSetRowSource.h"
 
-#include "db/DataSet.h"
+#include "db/RowSet.h"
 
 int DataSetRowSource::fieldCount() const
 {

@@ -2,16 +2,16 @@
 
 #include "reports/engine/RowSource.h"
 
-class DataSet;
+class RowSet;
 
 // A data set as a report source or export input: values are read from the
 // data set when asked for, in its present order, nothing is copied. A data
 // set that is not open (no fields) reads as a source without rows.
 class DataSetRowSource : public RowSource {
 public:
-    explicit DataSetRowSource(const DataSet* rows = nullptr) : m_rows(rows) {}
-    void setDataSet(const DataSet* rows) { m_rows = rows; }
-    const DataSet* dataSet() const { return m_rows; }
+    explicit DataSetRowSource(const RowSet* rows = nullptr) : m_rows(rows) {}
+    void setDataSet(const RowSet* rows) { m_rows = rows; }
+    const RowSet* dataSet() const { return m_rows; }
 
     int fieldCount() const override;
     QString fieldName(int field) const override;
@@ -22,5 +22,5 @@ public:
     int currentRow() const override;
 
 private:
-    const DataSet* m_rows;
+    const RowSet* m_rows;
 };

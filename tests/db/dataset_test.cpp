@@ -79,7 +79,7 @@ TEST(DataSet, LocateSumAndMemoryEdits)
     EXPECT_TRUE(set.locate("F_code", "X-2"));
     EXPECT_EQ(set.currentRow(), 1);
     EXPECT_FALSE(set.locate("F_code", "none"));
-    EXPECT_DOUBLE_EQ(set.sum(2), 7.0);
+    EXPECT_DOUBLE_EQ(set.sum(2).value(), 7.0);
     set.setValue(0, 1, QStringLiteral("改"));
     EXPECT_EQ(set.text(0, 1), QStringLiteral("改"));
     const int added = set.appendRow();

@@ -195,6 +195,9 @@ std::vector<Layout> layouts()
          kArchiveColumns + QStringList{"F_AwokeDate", "F_AwokeTime", "F_Caption", "F_memo1", "F_OperName",
                                        "F_editDate"},
          {}},
+        {"AuditLog", "select * from t_AuditLog where (1<>1)",
+         {"F_Time", "F_OperName", "F_Window", "F_Action", "F_Record", "F_Before", "F_After"},
+         {140, 80, 100, 60, 120, 260, 260}},
     };
 }
 
@@ -230,7 +233,7 @@ TEST_F(FreshDatabase, StoresTheDesignedColumnsOfEveryGridLayout)
         for (const QString& field : std::as_const(fields))
             EXPECT_TRUE(available.contains(field.toLower())) << field.toStdString();
     }
-    EXPECT_EQ(column("select distinct F_name from cfg_Grid").size(), 12);
+    EXPECT_EQ(column("select distinct F_name from cfg_Grid").size(), 13);
 }
 
 TEST_F(FreshDatabase, TheArchiveListStartsWithTheDefaultTitles)
@@ -350,6 +353,9 @@ std::vector<Table> tables()
           text("F_Phone", 50), text("F_HandPhone", 50), text("F_Email", 255), text("F_Homepage", 255),
           text("F_Enroler", 50), text("F_Mem", 255)}},
         {"KeyValue", {integer("F_ID"), text("F_Value", 255)}},
+        {"t_AuditLog",
+         {integer("F_ID"), date("F_Time"), text("F_OperName", 50), text("F_Window", 50), text("F_Action", 50),
+          text("F_Record", 255), memo("F_Before"), memo("F_After")}},
     };
 }
 
@@ -553,6 +559,9 @@ TEST_F(FreshDatabase, FrequentLookupsUseAnIndex)
         {"delete from t_treecode where F_code like '001%' and F_flag = 'type' ", "t_treecode"},
         {"Select * from cfg_Grid Where (F_name = 'damain' and F_fieldname <> '') order by F_Order", "cfg_Grid"},
         {"select F_ID from OperList where F_name = 'admin' ", "OperList"},
+        {"select * from t_AuditLog where (1=1) and F_Time >= '2026-12-01' and F_Time < '2026-12-12' "
+         "order by F_Time desc,F_ID desc",
+         "t_AuditLog"},
         {"select jy.F_ID, c.F_code FROM t_JYrec as jy Left join t_Files as c on jy.F_mainID = c.F_mainID "
          "where (jy.F_GHdate <= '1901-08-14')and(jy.F_GHqiXian > '1901-08-14') ",
          "jy"},

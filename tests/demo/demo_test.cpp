@@ -495,7 +495,7 @@ TEST(DemoCommandLine, RefusesWhatItCannotRead)
         {"out", "--archives"},
         {"out", "--archives", "many"},
         {"out", "--archives", "-1"},
-        {"out", "--archives", "2000001"},
+        {"out", "--archives", "5000001"},
         {"out", "--seed", "-3"},
         {"out", "--today", "2026-13-01"},
         {"out", "--colour", "red"},

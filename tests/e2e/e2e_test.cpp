@@ -208,3 +208,67 @@ TEST_F(EndToEnd, AfterReLoginARestrictedOperatorSeesOnlyHisDepartment)
 }
 
 }
+
+TEST_F(EndToEnd, AnOperatorMadeInTheOperatorsWindowSeesOnlyHisDepartmentAfterLogin)
+{
+    for (int i = 1; i <= 30; ++i)
+        addArchive(QStringLiteral("0000-OUT-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("人事部"));
+    const QString finance = QStringLiteral("F_GDdept = '财务部'");
+    const qint64 financeBefore = archives(finance);
+    ASSERT_GT(financeBefore, 5);
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+
+    display->click(main, 24, 10); // 文件
+    for (int i = 0; i < 3; ++i)
+        display->key(QStringLiteral("Down")); // 公司信息, 更改密码, 用户权限
+    display->key(QStringLiteral("Return"));
+    const QString operators = display->waitForWindow(QStringLiteral("^操作员权限管理$"));
+    ASSERT_FALSE(operators.isEmpty()) << "no operator window";
+    display->focus(operators);
+    display->key(QStringLiteral("ctrl+a"));
+    const QString editor = display->waitForWindow(QStringLiteral("^操作员$"));
+    ASSERT_FALSE(editor.isEmpty()) << "no operator editor";
+    display->focus(editor);
+    display->type(QStringLiteral("赵六")); // the name box has the focus
+    display->key(QStringLiteral("Tab"));
+    display->type(QStringLiteral("zl2026"));
+    display->key(QStringLiteral("Tab"));
+    display->type(QStringLiteral("zl2026"));
+    display->key(QStringLiteral("Tab")); // 用户禁用
+    display->key(QStringLiteral("Tab")); // 所在部门
+    display->type(QStringLiteral("财务部"));
+    display->key(QStringLiteral("Tab")); // 档案审批
+    display->key(QStringLiteral("Tab")); // 全部显示档案
+    display->key(QStringLiteral("Down")); // 只显示本部门档案
+    display->key(QStringLiteral("Tab")); // 详细描述
+    for (int i = 0; i < 9; ++i)
+        display->key(QStringLiteral("Tab")); // the rights, to the ninth: 档案删除
+    display->key(QStringLiteral("space"));
+    display->key(QStringLiteral("ctrl+s"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(QStringLiteral("^操作员$")).isEmpty(); }, 10000))
+        << "the editor stayed open";
+    EXPECT_EQ(program->count("select count(*) from OperList where F_Name = '赵六' and F_dept = '财务部' and F_deptFlag = 1"), 1);
+    EXPECT_EQ(program->count("select count(*) from OperLimit o join Limits l on o.F_lmtName = l.F_name "
+                             "where o.F_OperName = '赵六' and l.F_code = '203'"),
+              1);
+    display->focus(operators);
+    display->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(QStringLiteral("^操作员权限管理$")).isEmpty(); }, 5000));
+
+    display->focus(main);
+    display->click(main, 24, 10); // 文件
+    display->key(QStringLiteral("Up"));
+    display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
+    display->key(QStringLiteral("Return"));
+    logIn(QStringLiteral("赵六"), QStringLiteral("zl2026"), /*nameHasFocus=*/false);
+
+    display->focus(main);
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Delete"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(finance) == financeBefore - 1; }, 5000))
+        << "the archive on the list was one of 财务部";
+    EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+    EXPECT_EQ(program->count("select count(*) from t_AuditLog where F_Window = '操作员' and F_Record = '赵六'"), 1);
+}

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The texts of one column of a result, in row order (the first column unless told).
-inline QStringList columnTexts(const DataSet& rows, int column = 0)
+inline QStringList columnTexts(const RowSet& rows, int column = 0)
 {
     QStringList texts;
     for (int row = 0; row < rows.recordCount(); ++row)

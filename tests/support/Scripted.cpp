@@ -1,5 +1,7 @@
 #include "support/Scripted.h"
 
+#include "db/ListWorker.h"
+
 int ScriptedMessages::show(const QString& text, int kind)
 {
     messages.push_back({text, kind});
@@ -95,6 +97,8 @@ ScriptedSeams::ScriptedSeams(ScriptedMessages* m, ScriptedFiles* f, ScriptedDesk
     FileChooserSeam::install(std::unique_ptr<FileChooser>(f));
     DesktopSeam::install(std::unique_ptr<Desktop>(d));
     ClockSeam::install(std::unique_ptr<Clock>(c));
+    // Lists answer at once, so that a test sees their rows when its action returns.
+    ListWorkersSeam::install(std::make_unique<InlineListWorkers>());
 }
 
 ScriptedSeams::~ScriptedSeams()
@@ -103,4 +107,5 @@ ScriptedSeams::~ScriptedSeams()
     FileChooserSeam::install(nullptr);
     DesktopSeam::install(nullptr);
     ClockSeam::install(nullptr);
+    ListWorkersSeam::install(nullptr);
 }

@@ -65,7 +65,8 @@ public:
     std::vector<int> endCodes;
 };
 
-// Installs the scripted seams for the lifetime of a test and restores the defaults after.
+// Installs the scripted seams for the lifetime of a test and restores the
+// defaults after; the lists' statements run at once on the test's thread.
 class ScriptedSeams {
 public:
     explicit ScriptedSeams(const QDateTime& now = QDateTime(QDate(2026, 12, 11), QTime(10, 0)));

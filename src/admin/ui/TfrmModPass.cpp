@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "platform/Messages.h"
 #include "platform/Passwords.h"
+#include "platform/ui/WindowUtilities.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,8 +41,7 @@ namespace {
 QLineEdit* makePasswordBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
+    Utilities::maskAsPassword(box);
     return box;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/IniSettings.h"
 #include "db/DataModule.h"
+#include "platform/ui/WindowUtilities.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -47,8 +48,7 @@ TfrmOperLogin::TfrmOperLogin(LoginMode mode, SessionHost& host, QWidget* parent)
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_password->setObjectName(QStringLiteral("edPassword"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
+    Utilities::maskAsPassword(m_password);
     buildLayout();
 
     for (QObject* control : std::initializer_list<QObject*>{m_name, m_name->lineEdit(), m_password, m_ok, m_cancel})

@@ -71,6 +71,8 @@ void apply(QWidget* root)
     for (const GovernedAction& entry : table())
         setShown(root, entry.actionName, holds(entry.code));
     setShown(root, QStringLiteral("Action32"), session.isAdministrator());
+    // The audit trail is the administrator's, as the developer box is.
+    setShown(root, QStringLiteral("ToolAuditLog"), session.isAdministrator());
     // The batch change of department writes archives as the batch
     // reclassification does, so it needs the same right.
     const bool batchChangeAllowed = isShown(root, QStringLiteral("Action210"));

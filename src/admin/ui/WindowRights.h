@@ -6,8 +6,8 @@ class QWidget;
 // widget by object name and shown or hidden.
 namespace Rights {
 
-// Sets the visibility of every governed command, of the developer box, the
-// top-level menus, the dependent entries and the approval buttons for the
+// Sets the visibility of every governed command, of the developer box and
+// the audit trail (the administrator's alone), the top-level menus, the dependent entries and the approval buttons for the
 // current operator (Session::current()).
 void apply(QWidget* root);
 

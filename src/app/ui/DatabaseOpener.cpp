@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/IniSettings.h"
+#include "app/ui/SearchIndexUpgrade.h"
 #include "app/ui/TfrmSplash.h"
 #include "db/DataModule.h"
 #include "db/DatabaseFiles.h"
@@ -68,6 +69,7 @@ DatabaseOpener::Next DatabaseOpener::tryOpen()
         showLine(QStringLiteral("连接成功，正在登录 ..."));
         DatabaseFiles::removeLeftovers(QFileInfo(file).absolutePath());
         Backup::removeLeftovers(m_data);
+        bringSearchIndexUpToDate(m_data);
         return Next::Opened;
     case OpenOutcome::Missing:
         return offerRecoveryCopy(file);

@@ -6,10 +6,9 @@
 #include "archive/ui/DepartmentChoice.h"
 #include "db/DataModule.h"
 #include "db/DateText.h"
-#include "db/Query.h"
-#include "db/QueryEditedList.h"
 #include "db/Utilities.h"
 #include "db/ui/DataWidgets.h"
+#include "main/ArchiveList.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/FileChooser.h"
@@ -95,8 +94,8 @@ void leaveTabOrder(DateBox* box)
 
 }
 
-TfrmDangAnEdit::TfrmDangAnEdit(TdmData& data, Query& list, QWidget* parent)
-    : RecordEditor(RecordTables::archives(), std::make_unique<QueryEditedList>(data, list), parent),
+TfrmDangAnEdit::TfrmDangAnEdit(TdmData& data, ArchiveList& list, QWidget* parent)
+    : RecordEditor(RecordTables::archives(), std::make_unique<ArchiveEditedList>(list), parent),
       m_data(data),
       m_service(data)
 {
@@ -350,8 +349,7 @@ void TfrmDangAnEdit::proposeCode()
 void TfrmDangAnEdit::showEvent(QShowEvent* event)
 {
     prepareDepartmentChoice(m_data, m_department);
-    // No input method has been chosen in this run (only the settings window chooses one).
-    Utilities::applyInputMethod(this, QString());
+    Utilities::applyInputMethod(this, Session::current().inputMethod);
     applyCustomLabels();
     RecordEditor::showEvent(event);
 }

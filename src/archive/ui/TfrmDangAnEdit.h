@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
+class ArchiveList;
 class DateBox;
-class Query;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -26,7 +26,7 @@ class TfrmDangAnEdit : public RecordEditor {
     Q_OBJECT
 public:
     // list: the main window's archive list (its current row is edited or copied).
-    TfrmDangAnEdit(TdmData& data, Query& list, QWidget* parent = nullptr);
+    TfrmDangAnEdit(TdmData& data, ArchiveList& list, QWidget* parent = nullptr);
 
     // Receives "档案总数：" + count after each save (the main window's third status panel).
     void setStatusPanel(std::function<void(const QString&)> showText) { m_showStatus = std::move(showText); }

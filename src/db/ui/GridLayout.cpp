@@ -46,7 +46,7 @@ void applySortKeys(DataGrid* grid, const QString& keys)
 
 RowOrder rowOrder(const DataGrid* grid)
 {
-    const DataSet* rows = grid->dataSet();
+    const RowSet* rows = grid->dataSet();
     return {rows ? rows->sortKeys() : QString(), grid->sortMarks()};
 }
 
@@ -55,13 +55,20 @@ void restoreRowOrder(DataGrid* grid, const RowOrder& order)
     if (!grid->dataSet() || order.keys.isEmpty())
         return;
     grid->dataSet()->sortBy(order.keys);
+    restoreSortMarks(grid, order);
+}
+
+void restoreSortMarks(DataGrid* grid, const RowOrder& order)
+{
+    if (order.keys.isEmpty())
+        return;
     for (int column = 0; column < qMin(grid->gridColumnCount(), int(order.marks.size())); ++column)
         grid->setSortMark(column, order.marks[column]);
 }
 
 void titleClick(DataGrid* grid, int column)
 {
-    DataSet* rows = grid->dataSet();
+    RowSet* rows = grid->dataSet();
     const bool open = rows && rows->fieldCount() > 0;
     if (!open || column < 0 || column >= grid->gridColumnCount())
         return;

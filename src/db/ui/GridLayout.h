@@ -42,5 +42,7 @@ struct RowOrder {
 };
 RowOrder rowOrder(const DataGrid* grid);
 void restoreRowOrder(DataGrid* grid, const RowOrder& order);
+// The marks alone, for rows queried again in the order.
+void restoreSortMarks(DataGrid* grid, const RowOrder& order);
 
 }

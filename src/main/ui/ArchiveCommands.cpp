@@ -56,7 +56,7 @@ void ArchiveCommands::edit(int mode)
 
 void ArchiveCommands::deleteArchive()
 {
-    Query& list = m_view.list;
+    ArchiveList& list = m_view.list;
     if (list.isEmpty())
         return;
     if (ShowMess(ArchiveTexts::deleteQuestion(list.fieldText(QStringLiteral("F_Name"))), MessQuestion) == MessNo)
@@ -74,10 +74,9 @@ void ArchiveCommands::deleteArchive()
 void ArchiveCommands::requeryStandingNear(int row)
 {
     const GridLayout::RowOrder order = m_view.grid ? GridLayout::rowOrder(m_view.grid) : GridLayout::RowOrder{};
-    m_view.requery();
+    m_view.requery({order.keys, row, {}, {}});
     if (m_view.grid)
-        GridLayout::restoreRowOrder(m_view.grid, order);
-    m_view.list.setCurrentRow(qMin(row, m_view.list.recordCount() - 1));
+        GridLayout::restoreSortMarks(m_view.grid, order);
 }
 
 void ArchiveCommands::changeClassification()
@@ -105,8 +104,12 @@ void ArchiveCommands::changeInBatch(const BatchTexts& texts)
         return;
     }
     const SaveOutcome outcome = ArchiveBatchChange(m_data).apply(m_view.list, rows, texts.column, value);
-    if (outcome.result != SaveOutcome::Result::Saved)
-        ShowMess(outcome.message, outcome.messageKind);
+    if (outcome.result == SaveOutcome::Result::Saved)
+        return;
+    ShowMess(outcome.message, outcome.messageKind);
+    if (outcome.result == SaveOutcome::Result::Failed)
+        m_view.list.reopen(); // it shows only what is stored
+
 }
 
 std::optional<ApprovalOutcome> ArchiveCommands::approve()

@@ -7,16 +7,18 @@
 #include <functional>
 #include <optional>
 
+#include "main/ArchiveList.h"
+
 class DataGrid;
-class Query;
 class QWidget;
 class TdmData;
 
 // The main window's archive list as the archive commands use it.
 struct ArchiveListView {
-    Query& list;                                     // QryMain: its current row is the current archive
+    ArchiveList& list;                               // QryMain: its current row is the current archive
     DataGrid* grid = nullptr;                        // the list's grid: its selected rows are changed in a batch
-    std::function<void()> requery;                   // queries the list again with the current search (after a delete)
+    // Queries the list again with the current search, landing as told (after a delete).
+    std::function<void(const ListLanding&)> requery;
     std::function<void(const QString&)> showStatus;  // the third status panel; the editor writes its count there
 };
 

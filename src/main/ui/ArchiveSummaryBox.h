@@ -6,7 +6,7 @@
 
 namespace ArchiveSummary {
 // Empties the box and writes the lines into it.
-inline void fill(QPlainTextEdit* box, const DataSet& archives)
+inline void fill(QPlainTextEdit* box, const RowSet& archives)
 {
     box->setPlainText(text(archives));
 }

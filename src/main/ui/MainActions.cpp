@@ -68,6 +68,7 @@ constexpr ActionRow kActions[] = {
     {"ViewStatusBar", u"状态栏", ""},
     {"ToolCalculator", u"计算器", "accessories-calculator"},
     {"ToolNotepad", u"笔记本", "accessories-text-editor"},
+    {"ToolAuditLog", u"操作日志", "view-calendar-list"},
     {"HelpFile", u"帮助文件", "help-contents"},
     {"HelpFaq", u"常见问题", "help-hint"},
     {"HelpReadme", u"自述文件", "text-plain"},

@@ -10,7 +10,7 @@ class QObject;
 // the rights code finds it ("Action101" … "Action907", "Action31",
 // "Action32", "Action211", the approval buttons "tbSH" and "tbPZ") or, for
 // the commands no right governs, by where they sit ("MenuRelogin",
-// "tbClose", "ViewToolbar", "HelpFile", …).
+// "tbClose", "ViewToolbar", "HelpFile", "ToolAuditLog", …).
 class MainActions {
 public:
     explicit MainActions(QObject* owner);

@@ -28,7 +28,7 @@ const MenuRow kMenuBar[] = {
     {"MenuStats", u"统计", {"Action401", "Action402", "-", "Action403", "Action404", "Action405"}},
     {"MenuData", u"数据", {"Action501", "-", "Action502", "Action503", "Action504"}},
     {"MenuView", u"视图", {"ViewToolbar", "ViewNavigation", "ViewStatusBar"}},
-    {"MenuTools", u"工具", {"ToolCalculator", "ToolNotepad", "Action32"}},
+    {"MenuTools", u"工具", {"ToolCalculator", "ToolNotepad", "Action32", "ToolAuditLog"}},
     {"MenuHelp", u"帮助", {"HelpFile", "HelpFaq", "-", "HelpReadme", "HelpWhatsNew", "-", "HelpAbout", "HelpWebsite"}},
 };
 

@@ -11,9 +11,8 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action101", "Action103", "Action104", "Action106", "Action208", "Action209", "Action401", "Action402", "Action403", "Action404",
-    "Action405", "Action901", "Action902", "Action903", "Action904", "Action905", "Action906", "Action907", "Action31",  "tbPZ",
-    "HelpAbout",
+    "Action208", "Action209", "Action401", "Action402", "Action403", "Action404", "Action405",
+    "Action901", "Action902", "Action903", "Action904", "Action905", "Action906", "Action907", "Action31",  "tbPZ",
 };
 
 }

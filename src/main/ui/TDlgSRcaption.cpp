@@ -1,5 +1,6 @@
 #include "main/ui/TDlgSRcaption.h"
 
+#include "admin/Session.h"
 #include "archive/ArchiveTexts.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -96,8 +97,7 @@ QString TDlgSRcaption::value() const
 void TDlgSRcaption::showEvent(QShowEvent* event)
 {
     prepareDepartmentChoice(m_data, m_department);
-    // No input method has been chosen in this run (only the settings window chooses one).
-    Utilities::applyInputMethod(this, QString());
+    Utilities::applyInputMethod(this, Session::current().inputMethod);
     QDialog::showEvent(event);
 }
 

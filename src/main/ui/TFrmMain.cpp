@@ -2,9 +2,15 @@
 
 #include "admin/Session.h"
 #include "admin/ui/WindowRights.h"
+#include "admin/ui/TFrmCodeMan.h"
 #include "admin/ui/TFrmTreeCodeMan.h"
+#include "admin/ui/TFrmUserInfo.h"
+#include "admin/ui/TfrmAboutInfo.h"
+#include "admin/ui/TfrmAuditLog.h"
 #include "admin/ui/TfrmModPass.h"
+#include "admin/ui/TfrmOperGl.h"
 #include "admin/ui/TfrmOperLogin.h"
+#include "admin/ui/TfrmZDYset.h"
 #include "app/AppTexts.h"
 #include "app/Closing.h"
 #include "app/ui/DatabaseOpener.h"
@@ -78,7 +84,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
       m_detail(new DetailArea(m_actions, this)),
       m_status(new MainStatusBar(this)),
       m_commands(data,
-                 ArchiveListView{m_archives, m_grid, [this] { queryArchiveList(); },
+                 ArchiveListView{m_archives, m_grid, [this](const ListLanding& landing) { queryArchiveList(landing); },
                                  [this](const QString& text) { setStatusPanelText(2, text); }},
                  this),
       m_reports(*this)
@@ -94,6 +100,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectCommands();
     connectArchiveCommands();
     connectViewAndHelp();
+    connectAdministration();
     connectMaintenance();
     PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
@@ -199,12 +206,14 @@ void TFrmMain::placeOnScreen()
 
 void TFrmMain::connectBrowsing()
 {
-    connect(&m_archives, &Query::opened, this, [this] { m_count->setText(countText(m_archives.recordCount())); });
-    connect(m_search, &SearchBar::searchRequested, this, &TFrmMain::queryArchiveList);
+    connect(&m_archives, &ArchiveList::opened, this, [this] { m_count->setText(countText(m_archives.recordCount())); });
+    connect(&m_archives, &ArchiveList::failed, this, [](const DbError& error) { DataMessages::report(error, DataMessages::kOpenFailed); });
+    const auto query = [this] { queryArchiveList(); };
+    connect(m_search, &SearchBar::searchRequested, this, query);
     connect(m_search, &SearchBar::navigationSwitchClicked, m_actions[QStringLiteral("ViewNavigation")], &QAction::trigger);
     connect(m_search, &SearchBar::advancedClicked, this, &TFrmMain::advancedSearchClicked);
-    connect(m_navigation, &NavigationPanel::classActivated, this, &TFrmMain::queryArchiveList);
-    connect(m_navigation, &NavigationPanel::itemChosen, this, &TFrmMain::queryArchiveList);
+    connect(m_navigation, &NavigationPanel::classActivated, this, query);
+    connect(m_navigation, &NavigationPanel::itemChosen, this, query);
     connect(m_navigation, &NavigationPanel::itemListRequested, this, &TFrmMain::fillItemList);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &TFrmMain::archiveDoubleClicked);
     connect(m_grid, &DataGrid::titleClicked, this, &TFrmMain::archiveTitleClicked);
@@ -305,6 +314,21 @@ void TFrmMain::connectViewAndHelp()
     connect(m_actions[QStringLiteral("HelpWebsite")], &QAction::triggered, this, &DesktopTools::openVendorHomePage);
 }
 
+// The administration windows: company, operators and rights, coded lists,
+// settings, the audit trail and the about box.
+void TFrmMain::connectAdministration()
+{
+    const auto open = [this](const char* actionName, std::function<void()> window) {
+        connect(m_actions[QString::fromLatin1(actionName)], &QAction::triggered, this, std::move(window));
+    };
+    open("Action101", [this] { TFrmUserInfo::showCompany(m_data, this); });
+    open("Action103", [this] { TfrmOperGl::manage(m_data, this); });
+    open("Action104", [this] { TFrmCodeMan::manage(m_data, this); });
+    open("Action106", [this] { TfrmZDYset::showSettings(m_data, this); });
+    open("ToolAuditLog", [this] { TfrmAuditLog::showLog(m_data, this); });
+    open("HelpAbout", [this] { TfrmAboutInfo::showAbout(this); });
+}
+
 // ---- showing and closing ----
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -365,7 +389,7 @@ void TFrmMain::sessionStarted()
 void TFrmMain::attachRowHandlers()
 {
     disconnect(m_rowHandler); // attached once, however often an operator logs in
-    m_rowHandler = connect(&m_archives, &DataSet::currentRowChanged, this,
+    m_rowHandler = connect(&m_archives, &RowSet::currentRowChanged, this,
                            [this](int row) { Q_EMIT currentArchiveChanged(ArchiveKey::ofRow(m_archives, row)); });
 }
 
@@ -388,15 +412,15 @@ ArchiveListFilter TFrmMain::currentFilter() const
     return filter;
 }
 
-void TFrmMain::queryArchiveList()
+void TFrmMain::queryArchiveList(const ListLanding& landing)
 {
     m_search->setAdvancedDown(false);
-    openArchiveList(ArchiveListStatement::build(currentFilter(), Session::current()));
+    m_archives.open(ArchiveListQuery{currentFilter(), Session::current()}, landing);
 }
 
-void TFrmMain::openArchiveList(const QString& statement)
+void TFrmMain::openArchiveList(const QString& statement, const ListLanding& landing)
 {
-    m_data.open(statement, m_archives);
+    m_archives.open(statement, landing);
 }
 
 void TFrmMain::fillItemList()

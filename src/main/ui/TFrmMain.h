@@ -2,7 +2,7 @@
 
 #include "admin/SessionHost.h"
 #include "archive/ArchiveKey.h"
-#include "db/Query.h"
+#include "main/ArchiveList.h"
 #include "main/ui/ArchiveCommands.h"
 #include "main/ArchiveListStatement.h"
 #include "main/ui/MainActions.h"
@@ -42,7 +42,7 @@ public:
     void sessionStarted() override;
 
     // ---- the reports' view of the window ----
-    DataSet* archiveList() override { return &m_archives; }
+    RowSet* archiveList() override { return &m_archives; }
     DataGrid* archiveGrid() override { return m_grid; }
     QVector<int> selectedArchives() override;
     DataSet* detailRows(int kind) override;
@@ -53,9 +53,9 @@ public:
 
     // ---- services to the editors ----
     // The archive list's rows; the editors reopen it and move to their archive.
-    Query& archives() { return m_archives; }
+    ArchiveList& archives() { return m_archives; }
     // Builds the list statement from the controls and opens the list with it.
-    void queryArchiveList();
+    void queryArchiveList(const ListLanding& landing = {});
     // The current archive of the list.
     ArchiveKey currentArchive() const { return ArchiveKey::ofCurrentRow(m_archives); }
     // The lines describing the current archive, written into the box.
@@ -87,12 +87,13 @@ private:
     void connectOutput();
     void approveArchive();
     void connectViewAndHelp();
+    void connectAdministration();
     void connectMaintenance();
     void on(const char* actionName, void (TFrmMain::*handler)());
     void firstShow();
 
     ArchiveListFilter currentFilter() const;
-    void openArchiveList(const QString& statement);
+    void openArchiveList(const QString& statement, const ListLanding& landing = {});
     void fillItemList();
     void loadClassTree();
     void advancedSearchClicked(bool down);
@@ -116,7 +117,7 @@ private:
 
     TdmData& m_data;
     MainActions m_actions;
-    Query m_archives;
+    ArchiveList m_archives;
     QToolBar* m_toolBar;
     SearchBar* m_search;
     QSplitter* m_splitter;

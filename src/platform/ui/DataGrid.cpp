@@ -1,6 +1,6 @@
 #include "platform/ui/DataGrid.h"
 
-#include "db/DataSet.h"
+#include "db/RowSet.h"
 #include "platform/ui/DataGridFooter.h"
 #include "platform/ui/DataGridHeader.h"
 #include "platform/ui/DataGridModel.h"
@@ -23,7 +23,7 @@ constexpr int kRowPadding = 6;
 
 class DataGrid::Private {
 public:
-    DataSet* dataSet = nullptr;
+    RowSet* dataSet = nullptr;
     DataGridModel* model = nullptr;
     DataGridHeader* header = nullptr;
     DataGridFooter* footer = nullptr;
@@ -72,16 +72,17 @@ DataGrid::~DataGrid()
 
 // ---------------------------------------------------------------- data set
 
-void DataGrid::setDataSet(DataSet* dataSet)
+void DataGrid::setDataSet(RowSet* dataSet)
 {
     for (const QMetaObject::Connection& connection : std::as_const(d->dataSetConnections))
         disconnect(connection);
     d->dataSetConnections.clear();
     d->dataSet = dataSet;
     if (dataSet) {
-        d->dataSetConnections << connect(dataSet, &DataSet::reset, this, &DataGrid::dataSetReset)
-                              << connect(dataSet, &DataSet::currentRowChanged, this, &DataGrid::followDataSetRow)
-                              << connect(dataSet, &DataSet::valueChanged, d->model, &DataGridModel::valueChanged)
+        d->dataSetConnections << connect(dataSet, &RowSet::reset, this, &DataGrid::dataSetReset)
+                              << connect(dataSet, &RowSet::currentRowChanged, this, &DataGrid::followDataSetRow)
+                              << connect(dataSet, &RowSet::valueChanged, d->model, &DataGridModel::valueChanged)
+                              << connect(dataSet, &RowSet::sumsChanged, d->model, &DataGridModel::sumsChanged)
                               << connect(dataSet, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
     }
     {
@@ -93,7 +94,13 @@ void DataGrid::setDataSet(DataSet* dataSet)
         followDataSetRow(dataSet->currentRow());
 }
 
-DataSet* DataGrid::dataSet() const
+void DataGrid::setRowColor(std::function<QColor(int row)> colorOf)
+{
+    d->model->setRowColor(std::move(colorOf));
+    viewport()->update();
+}
+
+RowSet* DataGrid::dataSet() const
 {
     return d->dataSet;
 }
@@ -325,6 +332,13 @@ QVector<int> DataGrid::selectedRows() const
 void DataGrid::setEditable(bool editable)
 {
     d->model->setEditable(editable);
+}
+
+void DataGrid::finishEditing()
+{
+    // Leaving a cell commits its editor; here the cell is left for itself.
+    if (state() == EditingState)
+        QTableView::currentChanged(currentIndex(), currentIndex());
 }
 
 int DataGrid::uniformRowHeight() const

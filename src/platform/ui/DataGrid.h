@@ -2,11 +2,14 @@
 
 #include "db/GridColumn.h"
 
+#include <QColor>
 #include <QString>
 #include <QTableView>
 #include <QVector>
 
-class DataSet;
+#include <functional>
+
+class RowSet;
 
 enum class SortMark { None, Ascending, Descending };
 
@@ -21,8 +24,8 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    void setDataSet(DataSet* dataSet);
-    DataSet* dataSet() const;
+    void setDataSet(RowSet* dataSet);
+    RowSet* dataSet() const;
 
     // The designed columns of a grid, or the columns of a loaded layout. Until
     // columns are given, every field of the data set is a column under its name.
@@ -54,9 +57,15 @@ public:
     // Rows selected, in the data set's present order; the current row when none is selected.
     QVector<int> selectedRows() const;
 
+    // The text colour of a row (in the data set's present order); an invalid
+    // colour keeps the default.
+    void setRowColor(std::function<QColor(int row)> colorOf);
+
     // Cells of columns that are not read-only can be edited (off by default);
     // an edit changes the data set's value in memory.
     void setEditable(bool editable);
+    // Stores the value of the cell being edited, if any, and closes its editor.
+    void finishEditing();
 
     // The height of every row and of the footer.
     int uniformRowHeight() const;

@@ -26,7 +26,7 @@ QString sumText(double sum, const QString& format)
 
 DataGridModel::DataGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void DataGridModel::setDataSet(DataSet* dataSet)
+void DataGridModel::setDataSet(RowSet* dataSet)
 {
     m_dataSet = dataSet;
     reload();
@@ -90,6 +90,12 @@ void DataGridModel::valueChanged(int row, int field)
     }
 }
 
+void DataGridModel::sumsChanged()
+{
+    makeFooterTexts();
+    Q_EMIT footerChanged();
+}
+
 void DataGridModel::takeColumnsFromFields()
 {
     m_columns.clear();
@@ -110,9 +116,10 @@ void DataGridModel::bindFields()
 
 void DataGridModel::makeFooterTexts()
 {
-    m_footerTexts.clear();
+    QStringList texts;
     for (int i = 0; i < m_columns.size(); ++i)
-        m_footerTexts << footerTextOf(i);
+        texts << footerTextOf(i);
+    m_footerTexts = texts;
 }
 
 QString DataGridModel::footerTextOf(int column) const
@@ -121,8 +128,10 @@ QString DataGridModel::footerTextOf(int column) const
     switch (c.footerType) {
     case FooterType::Text:
         return c.footerText;
-    case FooterType::Sum:
-        return m_fieldOf[column] < 0 ? QString() : sumText(m_dataSet->sum(m_fieldOf[column]), c.displayFormat);
+    case FooterType::Sum: {
+        const std::optional<double> total = m_fieldOf[column] < 0 ? std::nullopt : m_dataSet->sum(m_fieldOf[column]);
+        return total ? sumText(*total, c.displayFormat) : QString();
+    }
     default:
         return {};
     }
@@ -174,6 +183,10 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        const QColor color = m_rowColor ? m_rowColor(index.row()) : QColor();
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     default:
         return {};
     }
@@ -193,7 +206,9 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable && !m_columns[index.column()].readOnly && m_fieldOf[index.column()] >= 0)
+    // Only rows held in memory take edits.
+    if (m_editable && !m_columns[index.column()].readOnly && m_fieldOf[index.column()] >= 0
+        && qobject_cast<DataSet*>(m_dataSet))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -203,6 +218,6 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     // The data set reports the change back through valueChanged().
-    m_dataSet->setValue(index.row(), m_fieldOf[index.column()], value);
+    static_cast<DataSet*>(m_dataSet)->setValue(index.row(), m_fieldOf[index.column()], value);
     return true;
 }

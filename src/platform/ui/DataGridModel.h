@@ -3,10 +3,13 @@
 #include "platform/ui/DataGrid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <QVector>
 
-class DataSet;
+#include <functional>
+
+class RowSet;
 
 // The table a data grid shows: one row per row of the data set in its
 // present order, one column per grid column. Cell text is made when the view
@@ -17,8 +20,8 @@ class DataGridModel : public QAbstractTableModel {
 public:
     explicit DataGridModel(QObject* parent = nullptr);
 
-    void setDataSet(DataSet* dataSet);
-    DataSet* dataSet() const { return m_dataSet; }
+    void setDataSet(RowSet* dataSet);
+    RowSet* dataSet() const { return m_dataSet; }
 
     // Columns given by a design or a layout. Until then every field of the
     // data set is shown under its own name.
@@ -33,8 +36,10 @@ public:
     // After the data set was loaded, cleared or reordered.
     void reload();
     void valueChanged(int row, int field);
+    void sumsChanged();
 
     void setEditable(bool editable) { m_editable = editable; }
+    void setRowColor(std::function<QColor(int row)> colorOf) { m_rowColor = std::move(colorOf); }
 
     QString cellText(int row, int column) const;
     QString footerText(int column) const { return m_footerTexts.value(column); }
@@ -58,10 +63,11 @@ private:
     void makeFooterTexts();
     QString footerTextOf(int column) const;
 
-    DataSet* m_dataSet = nullptr;
+    RowSet* m_dataSet = nullptr;
     QVector<GridColumn> m_columns;
     QVector<int> m_fieldOf; // data set field of each column, -1 when absent
     QStringList m_footerTexts;
     bool m_designed = false;
     bool m_editable = false;
+    std::function<QColor(int row)> m_rowColor;
 };

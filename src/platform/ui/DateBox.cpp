@@ -16,7 +16,9 @@ DateBox::DateBox(Check check, QWidget* parent) : QWidget(parent), m_edit(new QDa
         m_check->setChecked(true);
         layout->addWidget(m_check);
         connect(m_check, &QCheckBox::toggled, m_edit, &QWidget::setEnabled);
+        connect(m_check, &QCheckBox::toggled, this, &DateBox::changed);
     }
+    connect(m_edit, &QDateEdit::dateChanged, this, &DateBox::changed);
     m_edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_edit->setCalendarPopup(true);
     m_edit->setMinimumDate(QDate(1900, 1, 1));

@@ -35,6 +35,10 @@ public:
     QCheckBox* checkBox() const { return m_check; }
     QDateEdit* dateEdit() const { return m_edit; }
 
+Q_SIGNALS:
+    // The date or the tick changed.
+    void changed();
+
 private:
     QCheckBox* m_check = nullptr;
     QDateEdit* m_edit = nullptr;

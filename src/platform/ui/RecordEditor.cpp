@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -125,6 +126,8 @@ void RecordEditor::focusColumn(const QString& column)
 {
     QWidget* control = m_fields.control(column);
     if (!control)
+        control = m_namedControls.value(column);
+    if (!control)
         return;
     for (QWidget* page = control; page && page != this; page = page->parentWidget()) {
         if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
@@ -148,8 +151,10 @@ void RecordEditor::save()
     case SaveOutcome::Result::Saved:
         break;
     }
-    m_list->reopenAt(locateColumn(), outcome.key);
-    listReopened();
+    m_list->reopenAt(locateColumn(), outcome.key, [editor = QPointer<RecordEditor>(this)] {
+        if (editor)
+            editor->listReopened();
+    });
     if (m_mode == Modify || !m_continuous->isChecked()) {
         accept();
         return;

@@ -5,6 +5,7 @@
 #include "platform/ui/FieldBindings.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
@@ -68,6 +69,9 @@ protected:
     void showValues(const Record& record);
     // Moves the focus to a column's control, showing the page it lies on.
     void focusColumn(const QString& column);
+    // A control without a column (a second password box) that a refusal can
+    // send the operator back to by this name.
+    void nameControl(const QString& name, QWidget* control) { m_namedControls.insert(name, control); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,6 +85,7 @@ private:
     const RecordTable& m_table;
     std::unique_ptr<EditedList> m_list;
     FieldBindings m_fields;
+    QHash<QString, QWidget*> m_namedControls;
     Record m_shown;
     Mode m_mode = Add;
     QCheckBox* m_continuous = nullptr;

@@ -37,6 +37,12 @@ void applyInputMethod(QWidget* window, const QString& inputMethodName)
     }
 }
 
+void maskAsPassword(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
+}
+
 void enableStandardButtons(QWidget* window, bool enabled)
 {
     for (const char* name : {"tbFirst", "tbPrior", "tbNext", "tbLast", "tbPrint", "tbSet", "tbExpert"}) {

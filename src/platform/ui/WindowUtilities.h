@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QPainter;
 class QWidget;
 
@@ -14,6 +15,9 @@ void drawFrame(QPainter& painter, int left, int top, int style, int height, int 
 // Marks every text-entry control of the window with the chosen input method
 // (controls marked for Chinese input, property "chineseInput"), or with none.
 void applyInputMethod(QWidget* window, const QString& inputMethodName);
+
+// A password box: every character shows as "*".
+void maskAsPassword(QLineEdit* box);
 
 // Enables or disables the window's tbFirst, tbPrior, tbNext, tbLast, tbPrint, tbSet and tbExpert.
 void enableStandardButtons(QWidget* window, bool enabled);

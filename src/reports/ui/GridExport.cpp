@@ -31,7 +31,7 @@ QString targetPath(const QString& sheetName)
 
 QString run(DataGrid* grid, const QString& sheetName, bool show)
 {
-    DataSet* data = grid->dataSet();
+    RowSet* data = grid->dataSet();
     const DataSetRowSource rows(data);
     const QString path = targetPath(sheetName);
     QString reason;

@@ -50,7 +50,7 @@ MainReports::~MainReports() = default;
 
 bool MainReports::hasArchives()
 {
-    const DataSet* archives = m_host.archiveList();
+    const RowSet* archives = m_host.archiveList();
     return archives && !archives->isEmpty();
 }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 class DataGrid;
-class DataSet;
+class RowSet;
 class QWidget;
 class RowSubset;
 
@@ -19,13 +19,13 @@ class RowSubset;
 class MainReportHost {
 public:
     virtual ~MainReportHost() = default;
-    virtual DataSet* archiveList() = 0;
+    virtual RowSet* archiveList() = 0;
     virtual DataGrid* archiveGrid() = 0;
     // The rows selected in the archive list, in list order; the current row when none is.
     virtual QVector<int> selectedArchives() = 0;
     // The detail rows of a kind (1 borrowings, 2 images, 3 attachments,
     // 4 reminders); nullptr or a closed data set while not open.
-    virtual DataSet* detailRows(int kind) = 0;
+    virtual RowSet* detailRows(int kind) = 0;
     // Opens those of the four detail lists that are not open yet.
     virtual void openAllDetails() = 0;
     // The detail page on show (1 to 4, 0 for none) and the grid of a kind (nullptr for the images).

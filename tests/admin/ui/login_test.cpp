@@ -317,6 +317,7 @@ TEST_F(SessionSetupTest, TakesCompanyDepartmentAndSwitchesThenTellsTheHost)
     addOperator("clerk", "pw");
     data.connection().execute("update OperList set F_dept = 'A', F_deptQX = '''A'',''B''', F_deptFlag = 2 where F_Name = 'clerk'");
     data.settings().writeBool("sys", "bZDDAcode", true);
+    data.settings().writeString("Config", "CurImeName", "fcitx");
     Session::current().approvalFlag = true;
 
     startSession("clerk", host);
@@ -327,6 +328,7 @@ TEST_F(SessionSetupTest, TakesCompanyDepartmentAndSwitchesThenTellsTheHost)
     EXPECT_EQ(session.departmentList, "'A','B'");
     EXPECT_EQ(session.restrictionMode, 2);
     EXPECT_TRUE(session.autoArchiveCode);
+    EXPECT_EQ(session.inputMethod, "fcitx") << "the default input method chosen in an earlier run";
     EXPECT_FALSE(session.approvalFlag);
     EXPECT_EQ(session.systemValue(1), "字符项一");
     EXPECT_EQ(proposedName(), "clerk");

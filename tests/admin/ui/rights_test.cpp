@@ -41,11 +41,11 @@ TEST_F(RightsTest, EveryGovernedCodeHasItsRightInTheDatabaseInTableOrder)
     EXPECT_EQ(codes.size(), 39);
 }
 
-TEST_F(RightsTest, AdministratorSeesEveryCommandAndTheDeveloperBoxButNoApprovalButtons)
+TEST_F(RightsTest, AdministratorSeesEveryCommandTheDeveloperBoxAndTheAuditTrailButNoApprovalButtons)
 {
     host.showEverything(false);
     applyAs("ADMIN");
-    QStringList expected = governedActionNames() << "Action31" << "Action32" << "Action211" << "ActionLabels";
+    QStringList expected = governedActionNames() << "Action31" << "Action32" << "Action211" << "ActionLabels" << "ToolAuditLog";
     expected.sort();
     EXPECT_EQ(host.shownActions(), expected);
     EXPECT_EQ(host.shownMenus(), FakeHost::kMenus);

@@ -1,6 +1,8 @@
 #include "app/ui/DatabaseOpener.h"
 #include "app/IniSettings.h"
 #include "app/ui/TfrmSplash.h"
+#include "db/ArchiveSearch.h"
+#include "db/ArchiveSearchIndex.h"
 #include "db/DataModule.h"
 #include "support/DatabaseFaults.h"
 #include "support/Scripted.h"
@@ -295,4 +297,24 @@ TEST(Startup, WorkFilesOfInterruptedRunsAreRemovedFromTheDataAndBackupFolders)
     for (const QString& name : kept)
         EXPECT_TRUE(QFile::exists(program.file(name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(program.databaseFile()));
+}
+
+TEST(Startup, ADatabaseOfAnEarlierVersionGetsTheSearchIndexWhenOpened)
+{
+    TempProgram program;
+    ScriptedSeams seams;
+    {
+        Connection earlier;
+        ASSERT_TRUE(earlier.open(program.databaseFile()));
+        earlier.execute("insert into t_Files(F_code,F_name) values('A-1','采购合同')");
+        ArchiveSearchIndex::remove(earlier);
+        ASSERT_FALSE(ArchiveSearchIndex::isCurrent(earlier));
+    }
+    TdmData data;
+    TfrmSplash* splash = new TfrmSplash;
+    ASSERT_TRUE(DatabaseOpener(data, splash).open());
+    delete splash;
+    EXPECT_TRUE(ArchiveSearchIndex::isCurrent(data.connection()));
+    EXPECT_EQ(ArchiveSearch::idsContaining(data.connection(), ArchiveTextColumn::Name, "合同").size(), 1u);
+    EXPECT_TRUE(seams.messages.messages.empty());
 }

@@ -5,7 +5,7 @@
 #include "archive/ui/ClassificationPicker.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
-#include "db/Query.h"
+#include "main/ArchiveList.h"
 #include "support/Scripted.h"
 #include "support/Rows.h"
 #include "support/TempProgram.h"
@@ -101,6 +101,6 @@ protected:
     ScriptedSeams seams;
     ScriptedPicker* picker;
     TdmData data;
-    Query list;
+    ArchiveList list;
 };
 

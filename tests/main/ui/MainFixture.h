@@ -122,7 +122,7 @@ protected:
     // The codes of the listed archives, in list order.
     QStringList listedCodes() const
     {
-        const DataSet& rows = window->archives();
+        const RowSet& rows = window->archives();
         QStringList codes;
         const int column = rows.fieldIndex(QStringLiteral("F_code"));
         for (int row = 0; row < rows.recordCount(); ++row)

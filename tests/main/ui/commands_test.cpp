@@ -26,7 +26,10 @@ protected:
 
     ArchiveCommands commands()
     {
-        return ArchiveCommands(data, {list, &grid, [this] { ++requeries; list.reopen(); },
+        return ArchiveCommands(data, {list, &grid, [this](const ListLanding& landing) {
+                                          ++requeries;
+                                          list.open(QString(list.statement()), landing);
+                                      },
                                       [this](const QString& text) { status = text; }},
                                nullptr);
     }

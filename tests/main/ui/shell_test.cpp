@@ -73,7 +73,7 @@ TEST_F(ShellTest, MenusHoldTheirEntriesInOrder)
         {"MenuStats", "统计", {"统计", "业务提醒", "-", "档案借阅记录统计", "档案附件记录统计", "档案提醒统计列表"}},
         {"MenuData", "数据", {"导入档案资料", "-", "系统数据清理", "数据备份恢复", "压缩修复数据"}},
         {"MenuView", "视图", {"工具栏", "导航树", "状态栏"}},
-        {"MenuTools", "工具", {"计算器", "笔记本", "开发框"}},
+        {"MenuTools", "工具", {"计算器", "笔记本", "开发框", "操作日志"}},
         {"MenuHelp", "帮助", {"帮助文件", "常见问题", "-", "自述文件", "最新功能", "-", "关于我们", "浏览作者的网站"}},
     };
     QStringList titles;
@@ -397,7 +397,7 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
 TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
 {
     showWindow();
-    for (const char* name : {"Action101", "Action208", "Action404", "Action402", "Action405", "Action31", "Action901", "HelpAbout"}) {
+    for (const char* name : {"Action209", "Action208", "Action404", "Action402", "Action405", "Action31", "Action901", "tbPZ"}) {
         seams.messages.clear();
         action(name)->trigger();
         ASSERT_EQ(seams.messages.messages.size(), 1u) << name;

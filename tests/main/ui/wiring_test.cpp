@@ -82,3 +82,15 @@ TEST_F(WiringTest, TheOutputMenuPreviewsTheArchiveReportsOnlyForANonEmptyList)
     EXPECT_TRUE(seams.messages.messages.empty()) << seams.messages.texts().join(" | ").toStdString();
     ReportWindowsSeam::install(nullptr);
 }
+
+TEST_F(WiringTest, TheAdministrationCommandsOpenTheirWindows)
+{
+    showWindow();
+    const std::pair<const char*, const char*> commands[] = {
+        {"Action101", "TFrmUserInfo"}, {"Action103", "TfrmOperGl"},   {"Action104", "TFrmCodeMan"},
+        {"Action106", "TfrmZDYset"},   {"ToolAuditLog", "TfrmAuditLog"}, {"HelpAbout", "TfrmAboutInfo"},
+    };
+    for (const auto& [command, window] : commands)
+        EXPECT_EQ(modalOpenedBy(command), QString::fromLatin1(window)) << command;
+    EXPECT_TRUE(seams.messages.messages.empty()) << "none of them is a pending command any more";
+}

@@ -1,10 +1,13 @@
 #include "maintenance/ImportWriter.h"
 
+#include "db/ArchiveSearchIndex.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "maintenance/ImportValues.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace ImportWriter {
 
@@ -124,6 +127,9 @@ Outcome write(Connection& connection, const QString& table, const ImportReview& 
         const QString highest = QStringLiteral("select max(F_ID) from ") + table;
         const qint64 last = connection.scalar(highest).toLongLong();
         bool withoutCodeAndName = code < 0 || name < 0;
+        std::optional<ArchiveSearchIndex::BulkInsert> indexing;
+        if (archives && total > 0)
+            indexing.emplace(connection);
         if (total > 0) {
             PreparedStatement insert = connection.prepare(insertStatement(table, review, fields, keyed));
             const int groupKey = keyed ? insert.indexOf(QStringLiteral("mainID")) : -1;
@@ -152,6 +158,8 @@ Outcome write(Connection& connection, const QString& table, const ImportReview& 
                 connection.execute(mendGroupKeysStatement(), since);
             else if (!keyed)
                 connection.execute(groupKeyStatement(), since);
+            if (indexing)
+                indexing->finish(last);
         }
         transaction.commit();
         if (progress)

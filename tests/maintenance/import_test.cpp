@@ -1,3 +1,5 @@
+#include "db/ArchiveSearch.h"
+#include "db/ArchiveSearchIndex.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "maintenance/ImportMapping.h"
@@ -326,4 +328,24 @@ TEST(MountPoints, TheRootComesFirstAndAPathBelongsToTheDeepestMountPoint)
     EXPECT_EQ(MountPoints::holding("/mnt/data2", known), "/mnt/data2");
     EXPECT_EQ(MountPoints::holding("/mnt/database", known), "/");
     EXPECT_EQ(MountPoints::holding("/var/tmp", known), "/");
+}
+
+TEST_F(ImportTest, ImportedArchivesAreFoundByTheContainsSearchAndTheIndexStaysWhole)
+{
+    db.execute("insert into t_Files(F_code,F_name) values('OLD-1','旧档案')");
+    auto failing = build(mappingOf({"档案编号", "档案名称"}), {kHeader, {"B1", "乙一"}, {"B2", "乙二"}});
+    db.execute("create trigger refuse_b2 before insert on t_Files when new.F_code = 'B2' begin select raise(abort, 'no'); end");
+    ASSERT_EQ(write(*failing).result, ImportWriter::Result::Failed);
+    EXPECT_TRUE(ArchiveSearchIndex::isCurrent(db)) << "the rolled back import leaves the index as it was";
+    db.execute("drop trigger refuse_b2");
+
+    auto built = build(mappingOf({"档案编号", "档案名称"}), {kHeader, {"A1", "甲档案"}, {"A2", "乙"}, {"", ""}});
+    ASSERT_EQ(write(*built).result, ImportWriter::Result::Written);
+    EXPECT_TRUE(ArchiveSearchIndex::isCurrent(db));
+    const auto idsOf = [&](const char* code) { return db.scalar(QStringLiteral("select F_ID from t_Files where F_code = '%1'").arg(code)).toLongLong(); };
+    EXPECT_EQ(ArchiveSearch::idsContaining(db, ArchiveTextColumn::Name, "档案"), std::vector<qint64>({idsOf("OLD-1"), idsOf("A1")}));
+    EXPECT_EQ(ArchiveSearch::idsContaining(db, ArchiveTextColumn::Code, "a2"), std::vector<qint64>({idsOf("A2")}));
+
+    db.execute("insert into t_Files(F_code,F_name) values('C1','丙档案')");
+    EXPECT_EQ(ArchiveSearch::idsContaining(db, ArchiveTextColumn::Name, "丙档").size(), 1u) << "single inserts are indexed again";
 }

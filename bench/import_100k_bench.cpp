@@ -8,7 +8,8 @@
 // as Excel keeps them, dates as date cells, numbers as numbers). Each run
 // imports into a new database. Baseline: a bare insert of the same values
 // (as the review holds them) into t_Files of another new database through the
-// SQLite C API, one prepared statement in one transaction, in the same run.
+// SQLite C API, one prepared statement in one transaction, in the same run;
+// the search index is kept by its row triggers there, as for any client.
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/NewDatabase.h"

@@ -390,7 +390,10 @@ void TfrmExcelImport::loadMapping()
         auto* column = new QComboBox(m_mapping);
         column->setEditable(true);
         column->addItems(choices);
-        column->setCurrentText(m_fields[row].sheetColumn);
+        // A proposal of cfg_import that names no column of this sheet is left
+        // out, so that a sheet with fewer columns imports without clearing them.
+        const QString proposal = m_fields[row].sheetColumn;
+        column->setCurrentText(m_sheet.fieldIndex(proposal.trimmed()) >= 0 ? proposal : QString());
         m_mapping->setCellWidget(row, 1, column);
 
         GridColumn review;

@@ -35,24 +35,13 @@ protected:
         file.write(content);
         return path;
     }
-    // On the review page with the sheet's rows, the mapping as proposed where
-    // the sheet has the proposed column.
+    // On the review page with the sheet's rows, the mapping as proposed.
     void reachReview(const QByteArray& content = kSheet)
     {
         wizard.sourceBox()->setText(writeSheet("archives.csv", content));
-        wizard.nextButton()->click();
-        wizard.nextButton()->click();
-        leaveOutColumnsTheSheetLacks();
-        wizard.nextButton()->click();
+        for (int step = 1; step <= 3; ++step)
+            wizard.nextButton()->click();
         ASSERT_EQ(wizard.step(), 3) << seams.messages.texts().join("|").toStdString();
-    }
-    void leaveOutColumnsTheSheetLacks()
-    {
-        for (int row = 0; row < wizard.mappingGrid()->rowCount(); ++row) {
-            auto* choice = qobject_cast<QComboBox*>(wizard.mappingGrid()->cellWidget(row, 1));
-            if (choice->findText(choice->currentText()) < 0)
-                choice->setCurrentText("");
-        }
     }
     QComboBox* mappingChoice(const QString& caption) const
     {
@@ -147,6 +136,7 @@ TEST_F(ImportWizardTest, TheSheetIsPreviewedAndItsColumnsAreOfferedForTheMapping
     QComboBox* code = mappingChoice("档案编号");
     ASSERT_TRUE(code);
     EXPECT_EQ(code->currentText(), "档案编号") << "the proposal of cfg_import";
+    EXPECT_EQ(mappingChoice("档案分类")->currentText(), "") << "a proposal naming no column of the sheet is left out";
     QStringList offered;
     for (int i = 0; i < code->count(); ++i)
         offered << code->itemText(i);
@@ -159,16 +149,17 @@ TEST_F(ImportWizardTest, BackFromTheReviewReloadsTheMappingAndDiscardsTheChoices
     EXPECT_EQ(wizard.nextButton()->text(), "完成");
     wizard.backButton()->click();
     ASSERT_EQ(wizard.step(), 2);
-    leaveOutColumnsTheSheetLacks();
     mappingChoice("档案名称")->setCurrentText("");
     wizard.nextButton()->click();
     EXPECT_EQ(reviewText(0, "F_name"), "") << "the choice holds for this review";
     wizard.backButton()->click();
     EXPECT_EQ(mappingChoice("档案名称")->currentText(), "档案名称") << "reloaded from cfg_import";
-    EXPECT_EQ(mappingChoice("档案分类")->currentText(), "档案分类") << "a proposal the sheet lacks comes back too";
+
+    mappingChoice("档案名称")->setCurrentText("名称");
     seams.messages.clear();
     wizard.nextButton()->click();
-    EXPECT_EQ(seams.messages.texts(), QStringList{MaintenanceTexts::fieldFailed("档案分类")});
+    EXPECT_EQ(seams.messages.texts(), QStringList{MaintenanceTexts::fieldFailed("名称")}) << "a typed column the sheet lacks";
+    EXPECT_EQ(wizard.reviewRows().recordCount(), 0);
     EXPECT_EQ(db().scalar("select F_Field from cfg_import where S_Field = 'F_name'").toString(), "档案名称") << "never written back";
 }
 

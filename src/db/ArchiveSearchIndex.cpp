@@ -291,6 +291,27 @@ void remove(Connection& connection)
     dropAll(sqliteHandleOf(connection));
 }
 
+BulkInsert::BulkInsert(Connection& connection) : m_connection(connection)
+{
+    runSql(sqliteHandleOf(connection), "DROP TRIGGER IF EXISTS " + s(kInsertTrigger));
+}
+
+void BulkInsert::finish(qint64 afterId)
+{
+    sqlite3* db = sqliteHandleOf(m_connection);
+    const std::string after = std::to_string(afterId);
+    for (const IndexedColumn& c : kColumns) {
+        const std::string value = "t_Files." + s(c.name);
+        runSql(db, "DELETE FROM " + s(c.table) + " WHERE rowid > " + after);
+        runSql(db, "INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT F_ID, " + indexedText(value)
+                       + " FROM t_Files WHERE F_ID > " + after + " AND " + isText(value));
+    }
+    for (const Definition& definition : allDefinitions()) {
+        if (definition.name == kInsertTrigger)
+            runSql(db, definition.sql);
+    }
+}
+
 const char* tableOf(ArchiveTextColumn column)
 {
     return columnEntry(column).table;

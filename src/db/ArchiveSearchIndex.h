@@ -63,6 +63,21 @@ Outcome ensure(Connection& connection, const Progress& progress = {}, const Canc
 // runs without its triggers; ensure() afterwards builds it in one pass.
 void remove(Connection& connection);
 
+// A bulk insert of new archives inside the caller's transaction: the index
+// is not written row by row meanwhile (its insert trigger is taken away), and
+// finish() indexes every archive after the given F_ID in one pass per column
+// and puts the trigger back. Many single-row inserts through the trigger
+// cost about eight times as much. A rollback of the transaction puts the
+// trigger back as well.
+class BulkInsert {
+public:
+    explicit BulkInsert(Connection& connection);
+    void finish(qint64 afterId);
+
+private:
+    Connection& m_connection;
+};
+
 // The FTS5 table and its vocabulary table for a column.
 const char* tableOf(ArchiveTextColumn column);
 const char* termsTableOf(ArchiveTextColumn column);

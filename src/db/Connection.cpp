@@ -145,6 +145,24 @@ QString Connection::translateForEngine(const QString& statement) const
     }
 }
 
+bool Connection::runLimited(const QString& statement, DataSet& rows, int maxRows, qint64* totalRows, int* changed)
+{
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    int columns = 0;
+    const int count = m_engine->runLimited(translated, rows, maxRows, totalRows, &columns);
+    if (changed)
+        *changed = count;
+    return columns > 0;
+}
+
+PreparedStatement Connection::prepare(const QString& statement)
+{
+    const QString translated = translateForEngine(statement);
+    ensureOpen();
+    return PreparedStatement(m_engine->prepareRepeated(translated));
+}
+
 bool Connection::run(const QString& statement, DataSet& rows, int* changed, const Params& params)
 {
     const QString translated = translateForEngine(statement);
@@ -212,6 +230,14 @@ qint64 Connection::valueLimit()
 {
     ensureOpen();
     return m_engine->valueLimit();
+}
+
+void Connection::restoreFrom(const QString& sourceFile)
+{
+    if (m_depth > 0)
+        throw DbError(QStringLiteral("事务中不能恢复数据库"));
+    ensureOpen();
+    m_engine->restoreFrom(sourceFile);
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)

@@ -12,6 +12,27 @@
 
 class DataSet;
 
+// A statement in the windows' dialect, translated and prepared once and run
+// many times with new values (bulk writes). It must not outlive the
+// connection's open database. Failures throw DbError.
+class PreparedStatement {
+public:
+    explicit PreparedStatement(std::unique_ptr<EngineStatement> statement) : m_statement(std::move(statement)) {}
+    // The position of a named parameter (":name" given as "name"); -1 when absent.
+    int indexOf(const QString& name) const { return m_statement->parameterIndex(name); }
+    void bind(int index, const QVariant& value) { m_statement->bind(index, value); }
+    // A text in UTF-8; not copied when it stays unchanged until execute().
+    void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted = false)
+    {
+        m_statement->bindText(index, utf8, staysUntilExecuted);
+    }
+    // Runs it once with the values bound; returns the number of rows changed.
+    int execute() { return m_statement->execute(); }
+
+private:
+    std::unique_ptr<EngineStatement> m_statement;
+};
+
 // The program's one connection to Dossara.mdb. Every statement is written in
 // the windows' dialect and translated here for the engine; "today" in a
 // statement comes from the clock seam. Failing statements throw DbError.
@@ -65,6 +86,10 @@ public:
     // Any statement: loads its rows when it yields some (returns true), or
     // reports the rows changed (returns false).
     bool run(const QString& statement, DataSet& rows, int* changed, const Params& params = {});
+    // The same, loading at most maxRows rows of a result; totalRows receives
+    // the number of rows the result has.
+    bool runLimited(const QString& statement, DataSet& rows, int maxRows, qint64* totalRows, int* changed);
+    PreparedStatement prepare(const QString& statement);
 
     // Transactions. A nested begin joins the outer transaction, and its
     // commit only leaves the scope; a nested rollback leaves the whole
@@ -77,6 +102,9 @@ public:
 
     // Compacts the database in place (not inside a transaction).
     void compact();
+    // Replaces the content of the open database with that of a database file
+    // (not inside a transaction); other connections to it stay valid.
+    void restoreFrom(const QString& sourceFile);
 
     // The largest value (text or blob, in bytes) the engine stores in one column.
     qint64 valueLimit();

@@ -249,6 +249,17 @@ QByteArray DataSet::bytes(int row, int column) const
     return QByteArray(raw.data(), static_cast<qsizetype>(raw.size()));
 }
 
+bool DataSet::storedText(int row, int column, QByteArrayView* text) const
+{
+    const uint32_t p = physical(row);
+    const Column& c = m_columns[static_cast<size_t>(column)];
+    if (c.numeric() || editedValue(p, column))
+        return false;
+    const std::string_view raw = c.nulls[p] ? std::string_view() : rawBytes(c, p);
+    *text = QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size()));
+    return true;
+}
+
 QVariant DataSet::value(int row, int column) const
 {
     const uint32_t p = physical(row);

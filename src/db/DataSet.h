@@ -2,6 +2,7 @@
 
 #include "db/RowSet.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 
@@ -42,6 +43,10 @@ public:
     QByteArray bytes(int row, int column) const override;
     QVariant value(int row, int column) const override;
     using RowSet::value;
+    // The UTF-8 bytes of a text value as loaded, without a copy (empty for a
+    // null), valid until the data set is loaded again; false for a value
+    // changed in memory and for numbers, which bytes() gives instead.
+    bool storedText(int row, int column, QByteArrayView* text) const;
 
     // ---- changes made in memory (grids that edit, the import review) ----
     void setValue(int row, int column, const QVariant& value);

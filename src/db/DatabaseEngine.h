@@ -3,7 +3,11 @@
 #include "db/Dialect.h"
 #include "db/Params.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <QVariant>
+
+#include <memory>
 
 #include <vector>
 
@@ -30,6 +34,22 @@ enum class FileCheck {
     Failed, // the check could not read the file; it runs again at the next write
 };
 
+// A statement prepared once and run many times with new values (bulk
+// writes). Values stay bound until they are bound again. It must not outlive
+// the engine's open connection.
+class EngineStatement {
+public:
+    virtual ~EngineStatement() = default;
+    // The position of a named parameter (":name" given as "name", without
+    // regard to case); -1 when the statement has none of that name.
+    virtual int parameterIndex(const QString& name) const = 0;
+    virtual void bind(int index, const QVariant& value) = 0;
+    // A text given in UTF-8; copied unless it stays unchanged until execute().
+    virtual void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted = false) = 0;
+    // Runs the statement once; returns the number of rows changed.
+    virtual int execute() = 0;
+};
+
 // One engine behind the connection. Statements given to it are already in the
 // engine's own dialect. Every failing call throws DbError.
 //
@@ -52,6 +72,11 @@ public:
     // loaded into it. Returns the number of rows changed (0 for a result).
     // resultColumns, when given, receives the number of result columns.
     virtual int run(const QString& statement, const Params& params, DataSet* into, int* resultColumns) = 0;
+    // The same, loading at most maxRows rows of a result; totalRows receives
+    // the number of rows the result has.
+    virtual int runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns) = 0;
+    // Prepares one statement for many runs (see EngineStatement).
+    virtual std::unique_ptr<EngineStatement> prepareRepeated(const QString& statement) = 0;
     // The first column of every row of a result, as row keys (non-negative
     // 32-bit integers), without making a data set.
     virtual std::vector<quint32> keys(const QString& statement, const Params& params) = 0;
@@ -68,6 +93,11 @@ public:
     // A consistent copy of the open database into a new file; gives up as
     // busy after the busy timeout.
     virtual void backupTo(const QString& targetFile) = 0;
+    // Replaces the content of the open database with that of a database file,
+    // in one transaction under the engine's locks, so that other connections
+    // to the file stay valid; gives up as busy after the busy timeout, changing
+    // nothing.
+    virtual void restoreFrom(const QString& sourceFile) = 0;
     // Compacts the open database in place, under the engine's own locks.
     virtual void compact() = 0;
 

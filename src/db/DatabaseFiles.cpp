@@ -21,7 +21,8 @@ const QString kDatabaseName = QStringLiteral("Dossara.mdb");
 const QStringList kJournalSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 // Work files beside the database, and backups being written.
 const QStringList kWorkFilePatterns = {kDatabaseName + QStringLiteral(".part"), kDatabaseName + QStringLiteral(".compact"),
-                                       kDatabaseName + QStringLiteral(".new"), QStringLiteral("dp????????.back.part")};
+                                       kDatabaseName + QStringLiteral(".new"), QStringLiteral("dp????????.back.part"),
+                                       kDatabaseName + QStringLiteral(".before-restore-*.part")};
 const QStringList kRecoverySuffixes = {QStringLiteral(".old"), QStringLiteral(".compact"), QStringLiteral(".part")};
 
 bool syncPath(const QString& path, int flags)

@@ -6,9 +6,10 @@
 // The files this program makes beside a database file or a backup file, and
 // the one way it puts a finished file in place.
 //
-// Work files: a backup is written as "dpyyyyMMdd.back.part" and a new database
-// as "Dossara.mdb.new"; earlier versions also left "Dossara.mdb.compact" and
-// "Dossara.mdb.old" behind a compaction. An interrupted run leaves them (and
+// Work files: a backup is written as "dpyyyyMMdd.back.part", a new database
+// as "Dossara.mdb.new" and the copy kept before a restore as
+// "Dossara.mdb.before-restore-yyyyMMdd-hhmmss.part"; earlier versions also
+// left "Dossara.mdb.compact" and "Dossara.mdb.old" behind a compaction. An interrupted run leaves them (and
 // their "-journal", "-wal" and "-shm" files) behind.
 namespace DatabaseFiles {
 

@@ -265,58 +265,81 @@ void SqliteEngine::bind(sqlite3_stmt* stmt, const Params& params, const QString&
         const QVariant* value = byName.value(name, nullptr);
         if (!value)
             throw DbError(QStringLiteral("参数 :%1 没有值").arg(name), statement);
-        int rc;
-        if (value->isNull()) {
-            rc = sqlite3_bind_null(stmt, i);
-        } else {
-            switch (value->typeId()) {
-            case QMetaType::QByteArray: {
-                const QByteArray blob = value->toByteArray();
-                rc = sqlite3_bind_blob64(stmt, i, blob.constData(), static_cast<sqlite3_uint64>(blob.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-                rc = sqlite3_bind_int64(stmt, i, value->toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, i, value->toDouble());
-                break;
-            default: {
-                const QByteArray text = boundText(*value).toUtf8();
-                rc = sqlite3_bind_text64(stmt, i, text.constData(), static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK)
-            fail(statement);
+        bindValue(stmt, i, *value, statement);
     }
+}
+
+void SqliteEngine::bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, const QString& statement)
+{
+    int rc;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray blob = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt, index, blob.constData(), static_cast<sqlite3_uint64>(blob.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        default: {
+            const QByteArray text = boundText(value).toUtf8();
+            rc = sqlite3_bind_text64(stmt, index, text.constData(), static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(statement);
 }
 
 int SqliteEngine::run(const QString& statement, const Params& params, DataSet* into, int* resultColumns)
 {
-    Running running(*this, statement);
+    return runStatement(statement, params, into, resultColumns, {});
+}
+
+int SqliteEngine::runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns)
+{
+    return runStatement(statement, {}, &into, resultColumns, {maxRows, totalRows});
+}
+
+sqlite3_stmt* SqliteEngine::prepareForWriting(const QString& statement)
+{
     StatementPtr stmt(prepare(statement));
     if (!sqlite3_stmt_readonly(stmt.get()) && m_fileState != FileState::Sound) {
         stmt.reset();
         requireSoundFile(statement);
         stmt.reset(prepare(statement));
     }
+    return stmt.release();
+}
+
+int SqliteEngine::runStatement(const QString& statement, const Params& params, DataSet* into, int* resultColumns, RowLimit limit)
+{
+    Running running(*this, statement);
+    StatementPtr stmt(prepareForWriting(statement));
     bind(stmt.get(), params, statement);
     const int columns = sqlite3_column_count(stmt.get());
     if (resultColumns)
         *resultColumns = columns;
+    if (limit.totalRows)
+        *limit.totalRows = 0;
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         fail(statement);
     if (columns > 0) {
         if (into)
-            load(stmt.get(), rc, *into, statement);
+            load(stmt.get(), rc, *into, statement, limit);
         return 0;
     }
     return sqlite3_changes(m_handle);
@@ -336,7 +359,7 @@ std::vector<quint32> SqliteEngine::keys(const QString& statement, const Params& 
     return result;
 }
 
-void SqliteEngine::load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement)
+void SqliteEngine::load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement, RowLimit limit)
 {
     const int columns = sqlite3_column_count(stmt);
     QVector<Field> fields;
@@ -349,7 +372,9 @@ void SqliteEngine::load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const 
         types.push_back(f.type);
 
     int rc = firstStep;
-    while (rc == SQLITE_ROW) {
+    qint64 rows = 0;
+    while (rc == SQLITE_ROW && (limit.maxRows < 0 || rows < limit.maxRows)) {
+        ++rows;
         for (int c = 0; c < columns; ++c) {
             const int valueType = sqlite3_column_type(stmt, c);
             if (valueType == SQLITE_NULL) {
@@ -381,10 +406,17 @@ void SqliteEngine::load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const 
         }
         rc = sqlite3_step(stmt);
     }
+    // Rows beyond the limit are only counted.
+    while (rc == SQLITE_ROW) {
+        ++rows;
+        rc = sqlite3_step(stmt);
+    }
     if (rc != SQLITE_DONE) {
         into.clear();
         fail(statement);
     }
+    if (limit.totalRows)
+        *limit.totalRows = rows;
     into.endLoad();
 }
 
@@ -501,7 +533,34 @@ void SqliteEngine::backupTo(const QString& targetFile)
         throw DbError(message);
     }
     sqlite3_busy_timeout(target, m_busyTimeoutMs);
-    sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_handle, "main");
+    copyPages(target, m_handle);
+}
+
+void SqliteEngine::restoreFrom(const QString& sourceFile)
+{
+    if (!m_handle)
+        fail(QString());
+    if (!sqlite3_get_autocommit(m_handle))
+        throw DbError(QStringLiteral("事务中不能恢复数据库"));
+    Running running(*this, QString());
+    sqlite3* source = nullptr;
+    const QByteArray path = QFile::encodeName(sourceFile);
+    if (sqlite3_open_v2(path.constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(source));
+        sqlite3_close(source);
+        throw DbError(message);
+    }
+    sqlite3_busy_timeout(source, m_busyTimeoutMs);
+    copyPages(m_handle, source);
+}
+
+// Copies every page of the source's main database into the target's, then
+// closes the connection of the two that this call opened (the one that is
+// not the engine's own).
+void SqliteEngine::copyPages(sqlite3* target, sqlite3* source)
+{
+    sqlite3* opened = target == m_handle ? source : target;
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
     int rc = SQLITE_ERROR;
     if (backup) {
         BusyWait wait(BusyWaitTexts::kDatabaseInUse, m_busyTimeoutMs);
@@ -511,11 +570,67 @@ void SqliteEngine::backupTo(const QString& targetFile)
         sqlite3_backup_finish(backup);
     }
     const QString message = QString::fromUtf8(sqlite3_errmsg(target));
-    sqlite3_close(target);
+    sqlite3_close(opened);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         throw DbError(QStringLiteral("database is locked"), {}, DbFailure::Busy);
     if (rc != SQLITE_DONE)
         throw DbError(message);
+}
+
+class SqliteEngine::Repeated : public EngineStatement {
+public:
+    Repeated(SqliteEngine& engine, const QString& statement)
+        : m_engine(engine), m_statement(statement), m_stmt(engine.prepareForWriting(statement))
+    {
+    }
+    ~Repeated() override { sqlite3_finalize(m_stmt); }
+
+    int parameterIndex(const QString& name) const override
+    {
+        const QByteArray key = ':' + name.toUtf8();
+        const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
+        if (index > 0)
+            return index - 1;
+        // Parameter names are matched without regard to case.
+        for (int i = 1; i <= sqlite3_bind_parameter_count(m_stmt); ++i) {
+            const char* raw = sqlite3_bind_parameter_name(m_stmt, i);
+            if (raw && QString::fromUtf8(raw + 1).compare(name, Qt::CaseInsensitive) == 0)
+                return i - 1;
+        }
+        return -1;
+    }
+    void bind(int index, const QVariant& value) override { m_engine.bindValue(m_stmt, index + 1, value, m_statement); }
+    void bindText(int index, QByteArrayView utf8, bool staysUntilExecuted) override
+    {
+        const char* data = utf8.data() ? utf8.data() : "";
+        if (sqlite3_bind_text64(m_stmt, index + 1, data, static_cast<sqlite3_uint64>(utf8.size()),
+                                staysUntilExecuted ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8)
+            != SQLITE_OK)
+            m_engine.fail(m_statement);
+    }
+    int execute() override
+    {
+        Running running(m_engine, m_statement);
+        struct Reset {
+            sqlite3_stmt* stmt;
+            ~Reset() { sqlite3_reset(stmt); }
+        } reset{m_stmt};
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            m_engine.fail(m_statement);
+        return sqlite3_changes(m_engine.m_handle);
+    }
+
+private:
+    SqliteEngine& m_engine;
+    QString m_statement;
+    sqlite3_stmt* m_stmt;
+};
+
+std::unique_ptr<EngineStatement> SqliteEngine::prepareRepeated(const QString& statement)
+{
+    Running running(*this, statement);
+    return std::make_unique<Repeated>(*this, statement);
 }
 
 void SqliteEngine::compact()

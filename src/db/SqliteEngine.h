@@ -35,6 +35,8 @@ public:
     void setBusyTimeout(int milliseconds) override { m_busyTimeoutMs = milliseconds; }
     void interrupt() override;
     int run(const QString& statement, const Params& params, DataSet* into, int* resultColumns) override;
+    int runLimited(const QString& statement, DataSet& into, int maxRows, qint64* totalRows, int* resultColumns) override;
+    std::unique_ptr<EngineStatement> prepareRepeated(const QString& statement) override;
     std::vector<quint32> keys(const QString& statement, const Params& params) override;
     void begin() override;
     void commit() override;
@@ -42,6 +44,7 @@ public:
     FileCheck awaitFileCheck() override;
     QString fileProblem() const override { return m_fileProblem; }
     void backupTo(const QString& targetFile) override;
+    void restoreFrom(const QString& sourceFile) override;
     void compact() override;
     qint64 valueLimit() override;
 
@@ -49,12 +52,21 @@ public:
 
 private:
     class Running;
+    class Repeated;
+    struct RowLimit {
+        int maxRows = -1; // all
+        qint64* totalRows = nullptr;
+    };
     enum class FileState { Unchecked, Sound, Damaged };
 
     static int onBusy(void* engine, int count);
     sqlite3_stmt* prepare(const QString& statement);
+    sqlite3_stmt* prepareForWriting(const QString& statement);
     void bind(sqlite3_stmt* stmt, const Params& params, const QString& statement);
-    void load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement);
+    void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, const QString& statement);
+    int runStatement(const QString& statement, const Params& params, DataSet* into, int* resultColumns, RowLimit limit);
+    void load(sqlite3_stmt* stmt, int firstStep, DataSet& into, const QString& statement, RowLimit limit);
+    void copyPages(sqlite3* target, sqlite3* source);
     FileCheck waitForCheck();
     void requireSoundFile(const QString& statement);
     void chooseJournal();

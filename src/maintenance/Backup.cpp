@@ -1,5 +1,6 @@
 #include "maintenance/Backup.h"
 
+#include "app/IniSettings.h"
 #include "db/DataModule.h"
 #include "db/DatabaseFiles.h"
 #include "db/DbError.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
 
 void checkCopy(const QString& file)
 {
@@ -87,6 +87,44 @@ void removeLeftovers(TdmData& data)
     }
 }
 
+void manual(TdmData& data, const QString& folderText)
+{
+    const QString folder = folderText.trimmed();
+    if (!ensureFolder(folder))
+        return;
+    const QString target = targetFile(folder, clockToday());
+    if (QFileInfo::exists(target) && ShowMess(MaintenanceTexts::overwriteBackupQuestion(target), MessQuestion) != MessYes)
+        return;
+    try {
+        copyOpenDatabase(data, target);
+    } catch (const DbError& error) {
+        if (error.isBusy())
+            ShowMess(MaintenanceTexts::kDatabaseInUse, MessRefusal);
+        ShowMess(MaintenanceTexts::kBackupFailed, MessFailure);
+        return;
+    }
+    if (ShowMess(MaintenanceTexts::kCompactAfterBackup, MessQuestion) == MessYes)
+        CompactDatabase(data.connection());
+    ShowMess(MaintenanceTexts::kBackupSucceeded, MessNotice);
+}
+
+SettingsSaved saveSettings(TdmData& data, const QString& folderText, int frequency)
+{
+    if (!QFileInfo(folderText).isDir()) {
+        if (ShowMess(MaintenanceTexts::createFolderQuestion(folderText), MessQuestion) != MessYes)
+            return SettingsSaved::Declined;
+        if (folderText.trimmed().isEmpty() || !QDir().mkpath(folderText)) {
+            ShowMess(MaintenanceTexts::settingsFolderNotCreated(folderText), MessFailure);
+            return SettingsSaved::NotSaved;
+        }
+    }
+    if (!data.execute(QStringLiteral("update sysInfo set F_bakPath = :path "), {{QStringLiteral("path"), folderText}}))
+        return SettingsSaved::NotSaved;
+    data.settings().writeInteger(QStringLiteral("config"), QStringLiteral("ibak"), frequency);
+    ShowMess(MaintenanceTexts::kSettingsChanged, MessNotice);
+    return SettingsSaved::Saved;
+}
+
 void automatic(TdmData& data)
 {
     const QString folder = data.textValue(QStringLiteral("select f_BakPath from sysInfo"));
@@ -114,4 +152,21 @@ bool CompactDatabase(Connection& connection)
     } catch (const DbError&) {
         return false;
     }
+}
+
+namespace Compaction {
+
+void run(TdmData& data)
+{
+    Connection& connection = data.connection();
+    // Closed first, so that a database file that went missing is not
+    // compacted through the handle that still holds it.
+    connection.close();
+    const bool compacted = CompactDatabase(connection);
+    ShowMess(compacted ? MaintenanceTexts::kCompacted : MaintenanceTexts::kCompactionFailed,
+             compacted ? MessNotice : MessFailure);
+    if (!connection.isOpen())
+        connection.reopen();
+}
+
 }

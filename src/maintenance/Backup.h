@@ -29,10 +29,25 @@ void removeLeftovers(TdmData& data);
 // in use.
 void automatic(TdmData& data);
 
+// The backup of the backup window into the folder typed there (trimmed): the
+// folder is made after asking, an existing backup of the day is replaced only
+// after asking, and the database is compacted afterwards when the operator
+// wants it. Every outcome is reported.
+void manual(TdmData& data, const QString& folderText);
+
 // A consistent copy of the open database into target, checked before it
 // takes the target's name in one rename (the target never goes missing).
 // Throws DbError on failure (busy after the busy timeout); no work file stays.
 void copyOpenDatabase(TdmData& data, const QString& target);
+
+// What came of saving the backup window's settings.
+enum class SettingsSaved { Saved, Declined, NotSaved };
+
+// The backup window's "确定": makes the folder (as typed, untrimmed) after
+// asking, stores it in SysInfo and the automatic backup frequency in
+// config.ini, and says so. Declined: the operator did not want the folder
+// made; NotSaved: the folder or the setting could not be written (reported).
+SettingsSaved saveSettings(TdmData& data, const QString& folderText, int frequency);
 
 }
 
@@ -40,3 +55,12 @@ void copyOpenDatabase(TdmData& data, const QString& target);
 // waits for other users up to the busy timeout, and the file that other
 // instances have open stays the database. False when it could not be done.
 bool CompactDatabase(Connection& connection);
+
+namespace Compaction {
+
+// The command "压缩修复数据": closes the connection, compacts its database
+// file in place, reports the outcome and opens the connection again (a
+// missing file fails, and the connection then stays closed).
+void run(TdmData& data);
+
+}

@@ -33,7 +33,9 @@ struct Loaded {
             && resolve(handle, "format_set_num_format", &l.setNumberFormat)
             && resolve(handle, "worksheet_write_string", &l.writeString)
             && resolve(handle, "worksheet_write_number", &l.writeNumber)
-            && resolve(handle, "worksheet_write_datetime", &l.writeDateTime) && resolve(handle, "workbook_close", &l.close)
+            && resolve(handle, "worksheet_write_datetime", &l.writeDateTime)
+            && resolve(handle, "worksheet_write_boolean", &l.writeBoolean) && resolve(handle, "worksheet_set_column", &l.setColumn)
+            && resolve(handle, "workbook_close", &l.close)
             && resolve(handle, "lxw_strerror", &l.errorText);
         if (!complete)
             failure = QStringLiteral("libxlsxwriter 不完整：") + QString::fromLocal8Bit(dlerror());

@@ -18,6 +18,8 @@ struct XlsxLibrary {
     decltype(&::worksheet_write_string) writeString = nullptr;
     decltype(&::worksheet_write_number) writeNumber = nullptr;
     decltype(&::worksheet_write_datetime) writeDateTime = nullptr;
+    decltype(&::worksheet_write_boolean) writeBoolean = nullptr;
+    decltype(&::worksheet_set_column) setColumn = nullptr;
     decltype(&::workbook_close) close = nullptr;
     decltype(&::lxw_strerror) errorText = nullptr;
 

@@ -371,3 +371,34 @@ TEST_F(EndToEnd, AnOperatorMadeInTheOperatorsWindowSeesOnlyHisDepartmentAfterLog
     EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
     EXPECT_EQ(program->count("select count(*) from t_AuditLog where F_Window = '操作员' and F_Record = '赵六'"), 1);
 }
+
+TEST_F(EndToEnd, CompactionFromTheDataMenuReportsOnceAndTheProgramGoesOnWithTheDatabase)
+{
+    // Free pages that only a compaction gives back.
+    program->database().execute("create table filler as with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                                "select randomblob(1000) as b from n");
+    program->database().execute("drop table filler");
+    const QString freePages = QStringLiteral("select freelist_count from pragma_freelist_count()");
+    ASSERT_GT(program->count(freePages), 100);
+    const qint64 before = archives();
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+
+    display->click(main, 24, 10); // 文件
+    for (int i = 0; i < 4; ++i)
+        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
+    display->key(QStringLiteral("Up"));        // 压缩修复数据, the last entry
+    display->key(QStringLiteral("Return"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1) << "压缩数据库成功！, once";
+    answer(QStringLiteral("Return"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return messageBoxes() == 0; }, 5000));
+    EXPECT_EQ(archives(), before) << "compaction keeps every archive";
+    EXPECT_EQ(program->count(freePages), 0) << "the box was the compaction's";
+
+    display->focus(main);
+    clickIntoArchiveList(main);
+    display->key(QStringLiteral("Delete"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1);
+    answer(QStringLiteral("y"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives() == before - 1; }, 5000))
+        << "the connection opened again after the compaction writes";
+}

@@ -1,4 +1,5 @@
 #include "app/Closing.h"
+#include "app/IniSettings.h"
 #include "db/Connection.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
@@ -260,4 +261,123 @@ TEST(BackupFile, ATargetThatCannotBeReplacedFailsWithoutAWorkFileAndIsLeftAlone)
     EXPECT_THROW(Backup::copyOpenDatabase(p.data, target), DbError);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "no work file stays";
     EXPECT_TRUE(QFileInfo(target + "/kept").isDir());
+}
+
+// ---- the backup window's backup and settings, the compaction command ----
+
+TEST(ManualBackup, ASecondBackupOnOneDayAsksBeforeReplacingTheFirst)
+{
+    OpenProgram p;
+    const QString folder = p.program.file("bak");
+    QDir().mkpath(folder);
+    const QString target = Backup::targetFile(folder, QDate(2026, 12, 11));
+    p.seams.messages.answers = {MessNo}; // no compaction
+    Backup::manual(p.data, "  " + folder + " ");
+    EXPECT_EQ(p.seams.messages.texts(), QStringList({"是否需要压缩当前数据库！", "数据备份成功！"}));
+    ASSERT_TRUE(QFile::exists(target));
+
+    p.data.connection().execute("insert into t_code(F_name,F_type) values('第二次','gddept')");
+    const QString overwrite = "备份文件 \"" + target + "\" 已经存在，\r真的要复盖当前备份吗？";
+    p.seams.messages.clear();
+    p.seams.messages.answers = {MessNo};
+    Backup::manual(p.data, folder);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList{overwrite});
+    {
+        Connection copy;
+        ASSERT_TRUE(copy.open(target));
+        EXPECT_EQ(copy.scalar("select count(*) from t_code where F_name = '第二次'").toInt(), 0) << "No keeps the first backup";
+    }
+
+    p.seams.messages.clear();
+    p.seams.messages.answers = {MessYes, MessNo};
+    Backup::manual(p.data, folder);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList({overwrite, "是否需要压缩当前数据库！", "数据备份成功！"}));
+    Connection copy;
+    ASSERT_TRUE(copy.open(target));
+    EXPECT_EQ(copy.scalar("select count(*) from t_code where F_name = '第二次'").toInt(), 1);
+}
+
+TEST(ManualBackup, AMissingFolderAndNoStopsWithoutAMessage)
+{
+    OpenProgram p;
+    const QString folder = p.program.file("nowhere/yet");
+    p.seams.messages.answers = {MessNo};
+    Backup::manual(p.data, folder + "  ");
+    EXPECT_EQ(p.seams.messages.texts(), QStringList{"当前目录" + folder + " 不存在，是否创建！"});
+    EXPECT_FALSE(QDir(folder).exists());
+
+    p.seams.messages.clear();
+    p.seams.messages.answers = {MessYes, MessNo};
+    Backup::manual(p.data, folder);
+    EXPECT_TRUE(QFile::exists(Backup::targetFile(folder, QDate(2026, 12, 11))));
+    EXPECT_TRUE(p.seams.messages.saw("数据备份成功！"));
+}
+
+TEST(ManualBackup, YesToTheQuestionCompactsTheDatabaseAfterTheCopy)
+{
+    OpenProgram p;
+    for (int i = 0; i < 300; ++i)
+        p.data.connection().execute("insert into t_code(F_name,F_type) values(:n,'junk')", {{"n", QString(60, QChar(u'废'))}});
+    p.data.connection().execute("delete from t_code where F_type = 'junk'");
+    const int pagesBefore = p.data.connection().scalar("PRAGMA page_count").toInt();
+    const QString folder = p.program.file("bak");
+    QDir().mkpath(folder);
+    p.seams.messages.answers = {MessYes};
+    Backup::manual(p.data, folder);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList({"是否需要压缩当前数据库！", "数据备份成功！"}));
+    EXPECT_LT(p.data.connection().scalar("PRAGMA page_count").toInt(), pagesBefore);
+}
+
+TEST(BackupSettings, TheFolderAsTypedAndTheFrequencyAreStored)
+{
+    OpenProgram p;
+    const QString folder = p.program.file("kept") + " ";
+    p.seams.messages.answers = {MessYes};
+    EXPECT_EQ(Backup::saveSettings(p.data, folder, 2), Backup::SettingsSaved::Saved);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList({"当前目录" + folder + " 不存在，是否创建！", "当前软件设置更改成功！"}));
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "made as typed, with its trailing blank";
+    EXPECT_EQ(p.data.textValue("select F_BakPath from SysInfo"), folder);
+    EXPECT_EQ(p.data.settings().readInteger("config", "ibak"), 2);
+}
+
+TEST(BackupSettings, NoLeavesEverythingAndAFolderThatCannotBeMadeIsReportedWithoutTheBlank)
+{
+    OpenProgram p;
+    p.seams.messages.answers = {MessNo};
+    EXPECT_EQ(Backup::saveSettings(p.data, p.program.file("declined"), 3), Backup::SettingsSaved::Declined);
+    EXPECT_EQ(p.seams.messages.messages.size(), 1u);
+    EXPECT_EQ(p.data.settings().readInteger("config", "ibak", -1), -1);
+
+    QFile blocker(p.program.file("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = p.program.file("file/sub");
+    p.seams.messages.clear();
+    p.seams.messages.answers = {MessYes};
+    EXPECT_EQ(Backup::saveSettings(p.data, folder, 3), Backup::SettingsSaved::NotSaved);
+    ASSERT_EQ(p.seams.messages.messages.size(), 2u);
+    EXPECT_EQ(p.seams.messages.messages[1].text, "目录" + folder + "创建失败,请检测路径是否合法!");
+    EXPECT_EQ(p.seams.messages.messages[1].kind, MessFailure);
+    EXPECT_EQ(p.data.textValue("select F_BakPath from SysInfo"), QString());
+    EXPECT_EQ(p.data.settings().readInteger("config", "ibak", -1), -1);
+}
+
+TEST(CompactionCommand, ReportsSuccessAndLeavesTheConnectionOpen)
+{
+    OpenProgram p;
+    Compaction::run(p.data);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList{"压缩数据库成功！"});
+    EXPECT_EQ(p.seams.messages.messages[0].kind, MessNotice);
+    EXPECT_TRUE(p.data.connection().isOpen());
+}
+
+TEST(CompactionCommand, AMissingDatabaseFileFailsAndNothingIsCreated)
+{
+    OpenProgram p;
+    ASSERT_TRUE(QFile::remove(p.program.databaseFile()));
+    Compaction::run(p.data);
+    EXPECT_EQ(p.seams.messages.texts(), QStringList{"压缩数据库失败！"});
+    EXPECT_EQ(p.seams.messages.messages[0].kind, MessFailure);
+    EXPECT_FALSE(QFile::exists(p.program.databaseFile()));
+    EXPECT_FALSE(p.data.connection().isOpen()) << "the reopening found no file either";
 }

@@ -10,7 +10,7 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action208", "Action209", "Action402", "Action501", "Action502", "Action503", "Action504", "Action32",
+    "Action208", "Action209", "Action402",
 };
 
 }

@@ -30,6 +30,7 @@
 #include "main/ui/NavigationPanel.h"
 #include "main/ui/PendingCommands.h"
 #include "main/ui/SearchBar.h"
+#include "maintenance/ui/MaintenanceCommands.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/Messages.h"
 #include "platform/ui/ProgramLook.h"
@@ -104,6 +105,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectViewAndHelp();
     connectAdministration();
     connectDetails();
+    connectMaintenance();
     PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
     m_detail->fillKinds();
@@ -304,6 +306,11 @@ void TFrmMain::connectArchiveCommands()
     for (const auto& [name, command] : commands)
         connect(m_actions[QString::fromLatin1(name)], &QAction::triggered, this, [this, command = command] { (m_commands.*command)(); });
     on("tbSH", &TFrmMain::approveArchive);
+}
+
+void TFrmMain::connectMaintenance()
+{
+    MaintenanceCommands::wire(m_actions, *this, m_data);
 }
 
 void TFrmMain::approveArchive()

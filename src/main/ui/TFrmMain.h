@@ -92,6 +92,7 @@ private:
     void connectViewAndHelp();
     void connectAdministration();
     void connectDetails();
+    void connectMaintenance();
     void on(const char* actionName, void (TFrmMain::*handler)());
     void firstShow();
 

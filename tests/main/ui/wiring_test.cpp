@@ -104,3 +104,21 @@ TEST_F(WiringTest, TheAdministrationCommandsOpenTheirWindows)
         EXPECT_EQ(modalOpenedBy(command), QString::fromLatin1(window)) << command;
     EXPECT_TRUE(seams.messages.messages.empty()) << "none of them is a pending command any more";
 }
+
+TEST_F(WiringTest, TheMaintenanceCommandsOpenTheirWindowsAndCompact)
+{
+    showWindow();
+    const std::pair<const char*, const char*> commands[] = {
+        {"Action501", "TfrmExcelImport"}, {"Action502", "TFrmDataClear"}, {"Action503", "TFrmDataBack"}, {"Action32", "TDlgZhiXingSQL"},
+    };
+    for (const auto& [command, window] : commands)
+        EXPECT_EQ(modalOpenedBy(command), QString::fromLatin1(window)) << command;
+    EXPECT_TRUE(seams.messages.messages.empty()) << "none of them is a pending command any more";
+
+    action("Action504")->trigger();
+    EXPECT_EQ(seams.messages.texts(), QStringList{"压缩数据库成功！"});
+    EXPECT_TRUE(data.connection().isOpen());
+
+    Session::current().operatorName = QStringLiteral("clerk");
+    EXPECT_EQ(modalOpenedBy("Action32"), QString()) << "the console is the administrator's alone";
+}

@@ -14,6 +14,7 @@ namespace {
 const QString kLoginWindow = QStringLiteral("^登录窗口$");
 const QString kMainWindow = QStringLiteral("^Veltra档案管理软件 v1\\.50");
 const QString kMessageBox = QStringLiteral("^Veltra档案管理软件\\(企业版\\)$");
+const QString kFinance = QStringLiteral("F_GDdept = '财务部'");
 const QString kModifyEditor = QStringLiteral("^档案 - 修改$");
 const QString kNewBorrowing = QStringLiteral("^档案借阅 - 新增$");
 const QString kModifyBorrowing = QStringLiteral("^档案借阅 - 修改$");
@@ -104,6 +105,31 @@ protected:
             "values(:code,:code,:dept,'2026-01-05',(select max(F_mainID) + 1 from t_Files))",
             {{"code", code}, {"dept", department}});
     }
+    // 文件 → 重新登录 as another operator.
+    void logInAgain(const QString& main, const QString& name, const QString& password)
+    {
+        display->focus(main);
+        display->click(main, 24, 10); // 文件
+        display->key(QStringLiteral("Up"));
+        display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
+        display->key(QStringLiteral("Return"));
+        logIn(name, password, /*nameHasFocus=*/false);
+    }
+
+    // One Delete on the list answered Yes takes an archive of 财务部 and never
+    // one of the 30 "0000-OUT-" archives of another department.
+    void deleteSeesOnlyFinance(const QString& main, qint64 financeBefore)
+    {
+        display->focus(main);
+        clickIntoArchiveList(main);
+        display->key(QStringLiteral("Delete"));
+        EXPECT_EQ(messageBoxesAfterAPress(), 1);
+        answer(QStringLiteral("y"));
+        EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(kFinance) == financeBefore - 1; }, 5000))
+            << "the archive on the list was one of 财务部";
+        EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+    }
+
     qint64 archives(const QString& condition = QStringLiteral("1=1"))
     {
         return program->count(QStringLiteral("select count(*) from t_Files where ") + condition);
@@ -240,25 +266,12 @@ TEST_F(EndToEnd, AfterReLoginARestrictedOperatorSeesOnlyHisDepartment)
 {
     for (int i = 1; i <= 30; ++i)
         addArchive(QStringLiteral("0000-OUT-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("人事部"));
-    const QString finance = QStringLiteral("F_GDdept = '财务部'");
-    const qint64 financeBefore = archives(finance);
+    const qint64 financeBefore = archives(kFinance);
     ASSERT_GT(financeBefore, 5);
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
 
-    display->click(main, 24, 10); // 文件
-    display->key(QStringLiteral("Up"));
-    display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
-    display->key(QStringLiteral("Return"));
-    logIn(QStringLiteral("王芳"), QStringLiteral("wf2026"), /*nameHasFocus=*/false);
-
-    display->focus(main);
-    clickIntoArchiveList(main);
-    display->key(QStringLiteral("Delete"));
-    EXPECT_EQ(messageBoxesAfterAPress(), 1);
-    answer(QStringLiteral("y"));
-    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(finance) == financeBefore - 1; }, 5000))
-        << "the archive on the list was one of 财务部";
-    EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+    logInAgain(main, QStringLiteral("王芳"), QStringLiteral("wf2026"));
+    deleteSeesOnlyFinance(main, financeBefore);
 }
 
 // The road of a loan: the borrowing pane of the archive on top of the list,
@@ -312,8 +325,7 @@ TEST_F(EndToEnd, AnOperatorMadeInTheOperatorsWindowSeesOnlyHisDepartmentAfterLog
 {
     for (int i = 1; i <= 30; ++i)
         addArchive(QStringLiteral("0000-OUT-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("人事部"));
-    const QString finance = QStringLiteral("F_GDdept = '财务部'");
-    const qint64 financeBefore = archives(finance);
+    const qint64 financeBefore = archives(kFinance);
     ASSERT_GT(financeBefore, 5);
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
 
@@ -354,21 +366,8 @@ TEST_F(EndToEnd, AnOperatorMadeInTheOperatorsWindowSeesOnlyHisDepartmentAfterLog
     display->key(QStringLiteral("Escape"));
     ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(QStringLiteral("^操作员权限管理$")).isEmpty(); }, 5000));
 
-    display->focus(main);
-    display->click(main, 24, 10); // 文件
-    display->key(QStringLiteral("Up"));
-    display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
-    display->key(QStringLiteral("Return"));
-    logIn(QStringLiteral("赵六"), QStringLiteral("zl2026"), /*nameHasFocus=*/false);
-
-    display->focus(main);
-    clickIntoArchiveList(main);
-    display->key(QStringLiteral("Delete"));
-    EXPECT_EQ(messageBoxesAfterAPress(), 1);
-    answer(QStringLiteral("y"));
-    EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(finance) == financeBefore - 1; }, 5000))
-        << "the archive on the list was one of 财务部";
-    EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+    logInAgain(main, QStringLiteral("赵六"), QStringLiteral("zl2026"));
+    deleteSeesOnlyFinance(main, financeBefore);
     EXPECT_EQ(program->count("select count(*) from t_AuditLog where F_Window = '操作员' and F_Record = '赵六'"), 1);
 }
 

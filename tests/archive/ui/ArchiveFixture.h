@@ -2,13 +2,13 @@
 
 #include "admin/Session.h"
 #include "db/RecordTable.h"
-#include "archive/ui/ClassificationPicker.h"
 #include "db/DataModule.h"
 #include "db/DataSet.h"
 #include "main/ArchiveList.h"
 #include "support/Scripted.h"
 #include "support/Rows.h"
 #include "support/TempProgram.h"
+#include "support/ui/ScriptedClassPicker.h"
 #include "support/ui/WindowTools.h"
 
 #include <QApplication>
@@ -28,22 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// Answers classification picks from a script (the given text when empty) and records the texts it was given.
-class ScriptedPicker : public ClassificationPicker {
-public:
-    QString pick(const QString& currentPath, QWidget*) override
-    {
-        given << currentPath;
-        if (answers.empty())
-            return currentPath;
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QStringList given;
-    std::deque<QString> answers;
-};
-
 // One archive row for the fixture to insert; unnamed columns keep their defaults.
 struct StoredArchive {
     QString code;
@@ -60,7 +44,7 @@ class ArchiveTest : public ::testing::Test {
 protected:
     static inline const QString kListStatement = QStringLiteral("select * from t_Files where (1=1)  order by F_code");
 
-    ArchiveTest() : picker(new ScriptedPicker), list(data.connection())
+    ArchiveTest() : picker(new ScriptedClassPicker), list(data.connection())
     {
         ClassificationPickerSeam::install(std::unique_ptr<ClassificationPicker>(picker));
         data.connection().open(program.databaseFile());
@@ -99,7 +83,7 @@ protected:
 
     TempProgram program;
     ScriptedSeams seams;
-    ScriptedPicker* picker;
+    ScriptedClassPicker* picker;
     TdmData data;
     ArchiveList list;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "admin/Session.h"
-#include "archive/ui/ClassificationPicker.h"
 #include "db/DataModule.h"
 #include "db/RecordTable.h"
 #include "reports/ui/ReportWindowsFixture.h"
@@ -9,6 +8,7 @@
 #include "support/Rows.h"
 #include "support/Scripted.h"
 #include "support/TempProgram.h"
+#include "support/ui/ScriptedClassPicker.h"
 #include "support/ui/WindowTools.h"
 
 #include <QDir>
@@ -22,22 +22,6 @@ class RecordedChartPreview : public ChartPreview {
 public:
     void preview(QChartView*, const QString& title) override { titles << title; }
     QStringList titles;
-};
-
-// Answers classification picks from a script (the given text when empty).
-class ScriptedClassPicker : public ClassificationPicker {
-public:
-    QString pick(const QString& currentPath, QWidget*) override
-    {
-        given << currentPath;
-        if (answers.empty())
-            return currentPath;
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QStringList given;
-    std::deque<QString> answers;
 };
 
 // One archive row; unnamed columns keep their defaults.

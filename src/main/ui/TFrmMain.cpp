@@ -12,6 +12,10 @@
 #include "admin/ui/TfrmOperLogin.h"
 #include "admin/ui/TfrmZDYset.h"
 #include "app/AppTexts.h"
+#include "archive/ui/TfrmDAFJman.h"
+#include "borrowing/DueOverview.h"
+#include "borrowing/ui/TfrmAwokeGl.h"
+#include "borrowing/ui/TfrmJYJLman.h"
 #include "app/Closing.h"
 #include "app/ui/DatabaseOpener.h"
 #include "app/IniSettings.h"
@@ -100,6 +104,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectArchiveCommands();
     connectViewAndHelp();
     connectAdministration();
+    connectRecords();
     PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
     m_detail->fillKinds();
@@ -322,6 +327,20 @@ void TFrmMain::connectAdministration()
     open("HelpAbout", [this] { TfrmAboutInfo::showAbout(this); });
 }
 
+// The records windows of all archives and the overview of what falls due.
+void TFrmMain::connectRecords()
+{
+    connect(m_actions[QStringLiteral("Action208")], &QAction::triggered, this, [this] { TfrmJYJLman::manage(m_data, this); });
+    connect(m_actions[QStringLiteral("Action209")], &QAction::triggered, this, [this] { TfrmDAFJman::manage(m_data, this); });
+    connect(m_actions[QStringLiteral("Action402")], &QAction::triggered, this,
+            [this] { TfrmAwokeGl::showOverview(m_data, archiveLocator(), this); });
+}
+
+TfrmAwokeGl::ArchiveLocator TFrmMain::archiveLocator()
+{
+    return [this](qint64 groupKey) { m_archives.locate(QStringLiteral("F_mainID"), groupKey); };
+}
+
 // ---- showing and closing ----
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -353,6 +372,8 @@ void TFrmMain::firstShow()
     m_detail->selectFirstKind();
     m_detail->pages()->setCurrentIndex(0);
     m_search->focusValue();
+    if (DueOverview::Settings::read(m_data.settings()).showAtStart)
+        TfrmAwokeGl::showAtStart(m_data, archiveLocator(), this);
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event)

@@ -66,13 +66,13 @@ bool DataReports::load(const QString& templateName)
     return true;
 }
 
-void DataReports::bind(const DataSet* data, const ReportVariableProvider* variables)
+void DataReports::bind(const RowSet* data, const ReportVariableProvider* variables)
 {
     m_frxDM.setDataSet(data);
     m_engine.setVariables(variables);
 }
 
-void DataReports::printReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables)
+void DataReports::printReport(const QString& templateName, const RowSet* data, const ReportVariableProvider* variables)
 {
     if (!data || data->isEmpty())
         return;
@@ -83,7 +83,7 @@ void DataReports::printReport(const QString& templateName, const DataSet* data, 
     bind(nullptr, nullptr);
 }
 
-void DataReports::designReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables)
+void DataReports::designReport(const QString& templateName, const RowSet* data, const ReportVariableProvider* variables)
 {
     if (!load(templateName))
         return;

@@ -5,7 +5,7 @@
 #include "reports/engine/ReportEngine.h"
 
 class DataGrid;
-class DataSet;
+class RowSet;
 class DateBox;
 
 // The data module's printing, reports and export, for the whole run: its
@@ -33,14 +33,14 @@ public:
 
     // Nothing for an empty data set. A missing template previews an empty
     // report; an unreadable one is reported and nothing is shown.
-    void printReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables = nullptr);
+    void printReport(const QString& templateName, const RowSet* data, const ReportVariableProvider* variables = nullptr);
     // The designer, also for an empty data set, with the variables of
     // "自定义变量" emptied; a missing template gives an empty report.
-    void designReport(const QString& templateName, const DataSet* data, const ReportVariableProvider* variables = nullptr);
+    void designReport(const QString& templateName, const RowSet* data, const ReportVariableProvider* variables = nullptr);
 
 private:
     bool load(const QString& templateName);
-    void bind(const DataSet* data, const ReportVariableProvider* variables);
+    void bind(const RowSet* data, const ReportVariableProvider* variables);
 
     ReportEngine m_engine;
     DataSetRowSource m_frxDM;

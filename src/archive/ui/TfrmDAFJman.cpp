@@ -1,0 +1,24 @@
+#include "archive/ui/TfrmDAFJman.h"
+
+#include "borrowing/BorrowingTexts.h"
+#include "platform/ui/WindowPlacement.h"
+
+TfrmDAFJman::TfrmDAFJman(TdmData& data, QWidget* parent)
+    : RecordsWindow(data, RecordLists::attachments(),
+                    {QStringLiteral("frmDAFJman"), BorrowingTexts::kAttachmentRecordsCaption,
+                     BorrowingTexts::kAttachmentRecordsSheet, RecordLists::kAttachmentLayout,
+                     RecordLists::kAttachmentTemplate, &BorrowingTexts::deleteAttachmentQuestion},
+                    parent)
+{
+}
+
+void TfrmDAFJman::manage(TdmData& data, QWidget* parent)
+{
+    TfrmDAFJman window(data, parent);
+    DispFormPos(&window, 2);
+    window.exec();
+}
+
+void TfrmDAFJman::openEditor(RecordEditor::Mode)
+{
+}

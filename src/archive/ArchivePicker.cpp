@@ -42,7 +42,7 @@ namespace ArchivePicker {
 
 QString statement(const ArchivePickFilter& filter)
 {
-    QString text = QStringLiteral("select * from t_Files where (1=1)") + containsFragment(QStringLiteral("F_name"), filter.name)
+    QString text = QStringLiteral("select * from t_Files where (1=1) ") + containsFragment(QStringLiteral("F_name"), filter.name)
         + containsFragment(QStringLiteral("F_code"), filter.code) + containsFragment(QStringLiteral("F_memo1"), filter.content);
     if (filter.item)
         text += ArchiveFilterSets::itemFragment(ItemTypes::column(filter.itemType), *filter.item);

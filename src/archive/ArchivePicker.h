@@ -45,7 +45,7 @@ namespace ArchivePicker {
 
 inline const QString kLayoutName = QStringLiteral("dlgDangAnXz");
 
-// "select * from t_Files where (1=1)and F_name Like '%…%' … order by f_code"
+// "select * from t_Files where (1=1) and F_name Like '%…%' … order by f_code"
 QString statement(const ArchivePickFilter& filter);
 // The sets that admit exactly the rows of that statement.
 ArchiveSets sets(const ArchivePickFilter& filter);

@@ -34,4 +34,39 @@ inline const QString kNoArchiveForDepartment = QStringLiteral("请选择需要�
 inline const QString kDepartmentEmpty = QStringLiteral("部门不能为空！");
 inline const QString kClassificationEmpty = QStringLiteral("档案分类不能为空！");
 
+// The attachment editor.
+inline const QString kAttachmentAddCaption = QStringLiteral("档案附件 - 新增");
+inline const QString kAttachmentModifyCaption = QStringLiteral("档案附件 - 修改");
+inline const QString kChooseFileTitle = QStringLiteral("请选择文件");
+// A file to attach that cannot be read (kind 3); nothing is written.
+inline QString fileUnreadable(const QString& path)
+{
+    return QStringLiteral("读取文件：") + path + QStringLiteral("时发生错误！");
+}
+// A file larger than the database stores in one value (kind 2), refused before it is read.
+inline QString fileTooLarge(const QString& path, qint64 size, qint64 limit)
+{
+    return QStringLiteral("文件：") + path + QStringLiteral("的大小为 ") + QString::number(size)
+        + QStringLiteral(" 字节，超过了数据库能保存的最大长度 ") + QString::number(limit)
+        + QStringLiteral(" 字节，不能作为附件保存！");
+}
+// The folder for opened attachments cannot be made (kind 3).
+inline QString copyFolderFailed(const QString& folder)
+{
+    return QStringLiteral("不能建立文件夹：") + folder + QStringLiteral("，请检查该位置是否可以写入！");
+}
+// An attachment's copy or an exported picture cannot be written (kind 3).
+inline QString fileNotWritten(const QString& path)
+{
+    return QStringLiteral("写入文件：") + path + QStringLiteral("时发生错误！");
+}
+
+// The image viewer, and every place a picture is decoded (kind 3).
+inline const QString kImageViewerCaption = QStringLiteral("图像显示");
+inline QString pictureUnreadable(const QString& name)
+{
+    return QStringLiteral("读取文件：") + name
+        + QStringLiteral("时发生错误！\r该文件不是标准格式的文件，或者该文件已经被损坏！");
+}
+
 }

@@ -208,6 +208,12 @@ void Connection::compact()
     m_engine->compact();
 }
 
+qint64 Connection::valueLimit()
+{
+    ensureOpen();
+    return m_engine->valueLimit();
+}
+
 Transaction::Transaction(Connection& connection) : m_connection(connection)
 {
     m_connection.begin();

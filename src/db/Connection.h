@@ -78,6 +78,9 @@ public:
     // Compacts the database in place (not inside a transaction).
     void compact();
 
+    // The largest value (text or blob, in bytes) the engine stores in one column.
+    qint64 valueLimit();
+
 private:
     void ensureOpen();
     QString translateForEngine(const QString& statement) const;

@@ -70,6 +70,9 @@ public:
     virtual void backupTo(const QString& targetFile) = 0;
     // Compacts the open database in place, under the engine's own locks.
     virtual void compact() = 0;
+
+    // The largest number of bytes the engine stores in one value (a text or a blob).
+    virtual qint64 valueLimit() = 0;
 };
 
 // True when the file is a sound database of this program (integrity check passes).

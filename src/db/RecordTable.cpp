@@ -51,6 +51,11 @@ ColumnDescription of(const char* name, ColumnKind kind, const char16_t* title)
 {
     return {QString::fromLatin1(name), kind, 0, QString::fromUtf16(title), false, 0, {}};
 }
+// Remarks stored as typed, blanks and line breaks included.
+ColumnDescription remarks(const char16_t* title)
+{
+    return {QStringLiteral("F_memo1"), K::Memo, 0, QString::fromUtf16(title), true, 0, {}};
+}
 ColumnDescription customText(int n)
 {
     static const char16_t* const kTitles[] = {u"字符项一", u"字符项二", u"字符项三", u"字符项四", u"字符项五"};
@@ -108,7 +113,7 @@ const RecordTable& borrowings()
                                    {key("F_ID"), of("F_mainID", K::Integer, u""), of("F_JYdate", K::DateTime, u"借阅日期"),
                                     text("F_JYdept", 50, u"借阅部门"), text("F_JYemp", 50, u"借阅人"),
                                     of("F_GHqiXian", K::DateTime, u"归还期限"), of("F_GHdate", K::DateTime, u"归还日期"),
-                                    of("F_memo1", K::Memo, u"备注"), text("F_PZemp", 50, u"批准人"),
+                                    remarks(u"备注"), text("F_PZemp", 50, u"批准人"),
                                     of("F_PZdate", K::DateTime, u"批准日期"), of("F_editDate", K::DateTime, u"录入日期")});
     return table;
 }
@@ -127,7 +132,7 @@ const RecordTable& attachments()
     static const RecordTable table(QStringLiteral("t_FJrec"),
                                    {key("F_ID"), of("F_mainID", K::Integer, u""), text("F_fileName", 255, u"文件名称"),
                                     text("F_filePos", 255, u"文件位置"), text("F_fileExt", 50, u"文件类型"),
-                                    of("F_memo1", K::Memo, u"备注"), text("F_empName", 50, u"经手人"),
+                                    remarks(u"备注"), text("F_empName", 50, u"经手人"),
                                     of("F_editDate", K::DateTime, u"编辑日期"), of("F_fileOLE", K::Blob, u"文件内容")});
     return table;
 }
@@ -137,7 +142,7 @@ const RecordTable& reminders()
     static const RecordTable table(QStringLiteral("t_TXrec"),
                                    {key("F_ID"), of("F_mainID", K::Integer, u""), of("F_awokeDate", K::DateTime, u"提醒日期"),
                                     text("F_awokeTime", 50, u"提醒时间"), text("F_caption", 255, u"事务主题"),
-                                    of("F_memo1", K::Memo, u"详细描述"), text("F_editDate", 50, u"编辑日期"),
+                                    remarks(u"详细描述"), text("F_editDate", 50, u"编辑日期"),
                                     text("F_operName", 50, u"录入人员")});
     return table;
 }

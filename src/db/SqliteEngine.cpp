@@ -523,6 +523,13 @@ void SqliteEngine::compact()
     run(QStringLiteral("VACUUM"), {}, nullptr, nullptr);
 }
 
+qint64 SqliteEngine::valueLimit()
+{
+    if (!m_handle)
+        throw DbError(QStringLiteral("数据库未打开"));
+    return sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, -1);
+}
+
 bool checkDatabaseFile(EngineKind, const QString& file, QString* reason)
 {
     SqliteEngine engine(SqliteEngine::FileChecking::ByCaller);

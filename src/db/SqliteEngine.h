@@ -43,6 +43,7 @@ public:
     QString fileProblem() const override { return m_fileProblem; }
     void backupTo(const QString& targetFile) override;
     void compact() override;
+    qint64 valueLimit() override;
 
     sqlite3* handle() const { return m_handle; }
 

@@ -47,6 +47,20 @@ QString sizeText(const QString& filePath)
     return sizeTextOfBytes(QFileInfo(filePath).size());
 }
 
+QString extensionOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString nameBeforeFirstDot(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = int(name.indexOf(QLatin1Char('.')));
+    return dot < 0 ? QString() : name.left(dot);
+}
+
 bool isJpegName(const QString& fileName)
 {
     return pictureKind(fileName) == 2;

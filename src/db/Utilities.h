@@ -11,6 +11,13 @@ namespace Utilities {
 QString sizeText(const QString& filePath);
 QString sizeTextOfBytes(qint64 bytes);
 
+// The extension of a file's name with its dot, as written (".JPG"); empty
+// when the name has none.
+QString extensionOf(const QString& path);
+// The file's name without its folder, up to its first "."; empty when the
+// name has no ".".
+QString nameBeforeFirstDot(const QString& path);
+
 bool isJpegName(const QString& fileName);
 // By extension: ".bmp" 1, ".jpg"/".jpeg" 2, ".gif" 3, anything else 0.
 int pictureKind(const QString& fileName);

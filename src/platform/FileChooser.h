@@ -11,6 +11,13 @@ public:
     virtual ~FileChooser() = default;
     virtual QString openFile(const QString& title, const QString& filter, const QString& startFolder) = 0;
     virtual QString saveFile(const QString& title, const QString& filter, const QString& startPath) = 0;
+    // A save dialog that also says which line of its filter was chosen
+    // (from 0); -1 when the chooser cannot tell.
+    virtual QString saveFileOfType(const QString& title, const QString& filter, const QString& startPath, int* chosenLine)
+    {
+        *chosenLine = -1;
+        return saveFile(title, filter, startPath);
+    }
     virtual QString pickFolder(const QString& title, const QString& startFolder) = 0;
     virtual QString pickPicture(const QString& title, const QString& startFolder) = 0;
 };

@@ -15,6 +15,8 @@ const QString kLoginWindow = QStringLiteral("^登录窗口$");
 const QString kMainWindow = QStringLiteral("^Veltra档案管理软件 v1\\.50");
 const QString kMessageBox = QStringLiteral("^Veltra档案管理软件\\(企业版\\)$");
 const QString kModifyEditor = QStringLiteral("^档案 - 修改$");
+const QString kNewBorrowing = QStringLiteral("^档案借阅 - 新增$");
+const QString kModifyBorrowing = QStringLiteral("^档案借阅 - 修改$");
 constexpr int kSettleMs = 1500; // long enough for a second box to show up if one were coming
 
 class EndToEnd : public ::testing::Test {
@@ -205,6 +207,51 @@ TEST_F(EndToEnd, AfterReLoginARestrictedOperatorSeesOnlyHisDepartment)
     EXPECT_TRUE(XDisplay::waitUntil([&] { return archives(finance) == financeBefore - 1; }, 5000))
         << "the archive on the list was one of 财务部";
     EXPECT_EQ(archives("F_code like '0000-OUT-%'"), 30) << "archives of other departments were never listed";
+}
+
+// The road of a loan: the borrowing pane of the archive on top of the list,
+// a new borrowing typed in its editor and saved, then the borrowing opened
+// again from the pane and its return date ticked.
+TEST_F(EndToEnd, AnArchiveIsLentAndReturnedThroughTheBorrowingPane)
+{
+    addArchive(QStringLiteral("0000-E2E-LEND"), QStringLiteral("办公室"));
+    const qint64 groupKey = program->count(QStringLiteral("select F_mainID from t_Files where F_code = '0000-E2E-LEND'"));
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    const QSize size = display->windowSize(main);
+    // The detail area at the bottom: its toolbar, then the borrowing grid (the first kind, chosen at start).
+    const int toolbarY = size.height() - 203;
+    display->click(main, 350, toolbarY); // "新增"
+    const QString editor = display->waitForWindow(kNewBorrowing, 5000);
+    ASSERT_FALSE(editor.isEmpty()) << "no borrowing editor";
+    display->focus(editor);
+    display->type(QStringLiteral("E2E-DEPT")); // the focus starts in the department box
+    display->key(QStringLiteral("Tab"));
+    display->type(QStringLiteral("E2E-BORROWER"));
+    display->key(QStringLiteral("ctrl+s"));
+    const QString borrowing = QStringLiteral("F_mainID = %1 and F_JYemp = 'E2E-BORROWER'").arg(groupKey);
+    EXPECT_TRUE(XDisplay::waitUntil(
+        [&] { return program->count(QStringLiteral("select count(*) from t_JYrec where ") + borrowing) == 1; }, 5000));
+    EXPECT_EQ(program->count(QStringLiteral("select count(*) from t_JYrec where %1 and F_JYdept = 'E2E-DEPT' and F_GHdate <= '1901-08-14'")
+                                 .arg(borrowing)),
+              1)
+        << "lent from the archive on top of the list, outstanding";
+    display->key(QStringLiteral("Escape")); // "连续新增" kept the editor open
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(kNewBorrowing).isEmpty(); }, 5000));
+
+    display->focus(main);
+    display->click(main, 450, toolbarY + 58); // the first borrowing in the pane
+    display->click(main, 420, toolbarY);       // "修改"
+    const QString modify = display->waitForWindow(kModifyBorrowing, 5000);
+    ASSERT_FALSE(modify.isEmpty()) << "the new borrowing is not in the pane to be modified";
+    EXPECT_EQ(messageBoxes(), 0);
+    display->focus(modify);
+    display->click(modify, 329, 160); // the tick of "归还日期"
+    display->key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return display->windows(kModifyBorrowing).isEmpty(); }, 5000));
+    EXPECT_TRUE(XDisplay::waitUntil(
+        [&] { return program->count(QStringLiteral("select count(*) from t_JYrec where %1 and F_GHdate > '1901-08-14'").arg(borrowing)) == 1; },
+        5000))
+        << "the return date was recorded";
 }
 
 }

@@ -21,6 +21,21 @@ inline QStringList columnTexts(Connection& connection, const QString& statement,
     return columnTexts(rows, column);
 }
 
+// Each row of a result as one text, its columns joined by "|".
+inline QStringList rowTexts(Connection& connection, const QString& statement, const Params& params = {})
+{
+    DataSet rows;
+    connection.load(statement, rows, params);
+    QStringList texts;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        QStringList columns;
+        for (int column = 0; column < rows.fieldCount(); ++column)
+            columns << rows.text(row, column);
+        texts << columns.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
 // One entry of a coded list (t_code).
 inline void addCode(Connection& connection, const QString& type, const QString& name)
 {

@@ -49,6 +49,16 @@ QString ScriptedFiles::saveFile(const QString& title, const QString& filter, con
     return answer(QStringLiteral("save"), title, filter, startPath);
 }
 
+QString ScriptedFiles::saveFileOfType(const QString& title, const QString& filter, const QString& startPath, int* chosenLine)
+{
+    *chosenLine = -1;
+    if (!chosenLines.empty()) {
+        *chosenLine = chosenLines.front();
+        chosenLines.pop_front();
+    }
+    return answer(QStringLiteral("save"), title, filter, startPath);
+}
+
 QString ScriptedFiles::pickFolder(const QString& title, const QString& startFolder)
 {
     return answer(QStringLiteral("folder"), title, QString(), startFolder);

@@ -37,6 +37,8 @@ class ScriptedFiles : public FileChooser {
 public:
     QString openFile(const QString& title, const QString& filter, const QString& startFolder) override;
     QString saveFile(const QString& title, const QString& filter, const QString& startPath) override;
+    // Answers the filter line from chosenLines (-1, "cannot tell", when it is empty).
+    QString saveFileOfType(const QString& title, const QString& filter, const QString& startPath, int* chosenLine) override;
     QString pickFolder(const QString& title, const QString& startFolder) override;
     QString pickPicture(const QString& title, const QString& startFolder) override;
 
@@ -45,6 +47,7 @@ public:
     };
     std::vector<Request> requests;
     std::deque<QString> answers;
+    std::deque<int> chosenLines;
 
 private:
     QString answer(const QString& kind, const QString& title, const QString& filter, const QString& start);

@@ -57,6 +57,7 @@ DetailArea::DetailArea(const MainActions& actions, QWidget* parent)
     layout->addWidget(buildRightSide(), 1);
 
     connect(m_kinds, &QListWidget::currentRowChanged, this, &DetailArea::chooseSelectedKind);
+    connect(m_pages, &QTabWidget::currentChanged, this, &DetailArea::choosePage);
 }
 
 QWidget* DetailArea::buildRightSide()
@@ -95,7 +96,9 @@ void DetailArea::fillKinds()
     m_kinds->clear();
     for (int page = 0; page < int(std::size(kKinds)); ++page) {
         const KindRow& kind = kKinds[page];
-        if (*kind.governingAction && !m_actions[QString::fromLatin1(kind.governingAction)]->isVisible())
+        const bool listed = !*kind.governingAction || m_actions[QString::fromLatin1(kind.governingAction)]->isVisible();
+        m_pages->setTabVisible(page, listed);
+        if (!listed)
             continue;
         auto* entry = new QListWidgetItem(MainIcons::icon(QString::fromLatin1(kind.icon)), QString::fromUtf16(kind.entry), m_kinds);
         entry->setData(kPageRole, page);
@@ -118,6 +121,19 @@ void DetailArea::chooseSelectedKind()
     m_pages->setCurrentIndex(page);
     m_kind = page + 1;
     Q_EMIT kindChosen(m_kind);
+}
+
+void DetailArea::choosePage(int page)
+{
+    for (int row = 0; row < m_kinds->count(); ++row) {
+        if (m_kinds->item(row)->data(kPageRole).toInt() == page) {
+            m_kinds->setCurrentRow(row);
+            return;
+        }
+    }
+    // A page whose kind is not listed is not shown: the chosen kind's page stays.
+    if (m_kind != NoKind)
+        m_pages->setCurrentIndex(m_kind - 1);
 }
 
 QWidget* DetailArea::page(int kind) const

@@ -19,7 +19,8 @@ public:
     DetailArea(const MainActions& actions, QWidget* parent = nullptr);
 
     // Lists "借阅记录" (while its command "Action208" is visible), "档案扫描",
-    // "档案附件" (while "Action209" is visible) and "档案提醒".
+    // "档案附件" (while "Action209" is visible) and "档案提醒"; the page of
+    // a kind not listed has no tab either.
     void fillKinds();
     // Selects the first entry of the kinds list, which chooses its kind.
     void selectFirstKind();
@@ -36,6 +37,9 @@ Q_SIGNALS:
 private:
     QWidget* buildRightSide();
     void chooseSelectedKind();
+    // A click on a page's tab chooses that page's kind; a page whose kind is
+    // not listed gives way to the chosen kind's page.
+    void choosePage(int page);
 
     const MainActions& m_actions;
     QListWidget* m_kinds;

@@ -11,9 +11,8 @@ namespace PendingCommands {
 namespace {
 
 constexpr const char* kPending[] = {
-    "Action401", "Action403", "Action404", "Action405",
-    "Action501", "Action502", "Action503", "Action504", "Action32",  "Action901", "Action902",
-    "Action903", "Action904", "Action905", "Action906", "Action907", "Action31",  "tbPZ",
+    "Action401", "Action403", "Action404", "Action405", "Action501",
+    "Action502", "Action503", "Action504", "Action32",
 };
 
 }

@@ -27,6 +27,7 @@
 #include "main/ui/ArchiveSummaryBox.h"
 #include "main/DesktopTools.h"
 #include "main/ui/DetailArea.h"
+#include "main/ui/DetailPanes.h"
 #include "main/ui/MainKeys.h"
 #include "main/ui/MainMenus.h"
 #include "main/ui/MainStatusBar.h"
@@ -104,6 +105,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectArchiveCommands();
     connectViewAndHelp();
     connectAdministration();
+    connectDetails();
     connectRecords();
     PendingCommands::wire(m_actions, this);
     new MainKeys(this, m_actions);
@@ -260,22 +262,36 @@ QVector<int> TFrmMain::selectedArchives()
     return m_grid->selectedRows();
 }
 
-// The detail lists come with the detail panes.
-DataSet* TFrmMain::detailRows(int)
+// ---- the detail panes ----
+
+void TFrmMain::connectDetails()
 {
-    return nullptr;
+    m_details = std::make_unique<DetailPanes>(
+        m_data, *m_detail, m_actions,
+        DetailPanes::Host{[this] { return currentArchive(); }, [this](QPlainTextEdit* box) { showArchiveSummary(box); },
+                          m_grid, this});
+    connect(this, &TFrmMain::currentArchiveChanged, m_details.get(), &DetailPanes::followArchiveLater);
+    connect(m_actions[QStringLiteral("Action31")], &QAction::triggered, this, [this] { m_reports.exportShownDetail(); });
 }
 
-void TFrmMain::openAllDetails() {}
+DataSet* TFrmMain::detailRows(int kind)
+{
+    return m_details->rows(kind);
+}
+
+void TFrmMain::openAllDetails()
+{
+    m_details->openAll();
+}
 
 int TFrmMain::shownDetailPage()
 {
     return m_detail->pages()->currentIndex() + 1;
 }
 
-DataGrid* TFrmMain::detailGrid(int)
+DataGrid* TFrmMain::detailGrid(int kind)
 {
-    return nullptr;
+    return m_details->grid(kind);
 }
 
 void TFrmMain::connectArchiveCommands()

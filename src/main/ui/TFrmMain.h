@@ -11,8 +11,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class DataGrid;
 class DetailArea;
+class DetailPanes;
 class MainStatusBar;
 class NavigationPanel;
 class QLabel;
@@ -91,6 +94,7 @@ private:
     void connectAdministration();
     void connectRecords();
     TfrmAwokeGl::ArchiveLocator archiveLocator();
+    void connectDetails();
     void on(const char* actionName, void (TFrmMain::*handler)());
     void firstShow();
 
@@ -130,6 +134,8 @@ private:
     MainStatusBar* m_status;
     ArchiveCommands m_commands;
     MainReports m_reports;
+    // Let go before the widgets: the detail grids show its rows.
+    std::unique_ptr<DetailPanes> m_details;
     QMetaObject::Connection m_rowHandler;
     bool m_shown = false;
     int m_backupFrequency = 0;

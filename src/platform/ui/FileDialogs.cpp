@@ -83,6 +83,18 @@ QString DialogFileChooser::saveFile(const QString& title, const QString& filter,
     return chooseFile(QFileDialog::AcceptSave, title, startPath, qtFileFilter(filter));
 }
 
+QString DialogFileChooser::saveFileOfType(const QString& title, const QString& filter, const QString& startPath,
+                                          int* chosenLine)
+{
+    const QString filters = qtFileFilter(filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, startPath, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString path = run(dialog);
+    *chosenLine = int(filters.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
+    return path;
+}
+
 QString DialogFileChooser::pickFolder(const QString& title, const QString& startFolder)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, startFolder);

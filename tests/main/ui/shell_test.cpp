@@ -397,7 +397,7 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
 TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
 {
     showWindow();
-    for (const char* name : {"Action209", "Action208", "Action404", "Action402", "Action503", "Action32", "Action901", "tbPZ"}) {
+    for (const char* name : {"Action209", "Action208", "Action404", "Action402", "Action503", "Action32", "Action405"}) {
         seams.messages.clear();
         action(name)->trigger();
         ASSERT_EQ(seams.messages.messages.size(), 1u) << name;

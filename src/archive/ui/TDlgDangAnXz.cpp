@@ -50,7 +50,7 @@ TDlgDangAnXz::TDlgDangAnXz(TdmData& data, QWidget* parent) : QDialog(parent), m_
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildTopBar());
     layout->addWidget(buildListArea(data), 1);
-    const DialogButtons buttons = makeDialogButtons(this, false);
+    const DialogButtons buttons = makeDialogButtons(this);
     buttons.cancel->setText(QStringLiteral("关闭"));
     layout->addLayout(buttons.row);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "archive/ui/TfrmDAFJman.h"
 
 #include "borrowing/BorrowingTexts.h"
+#include "archive/ui/TfrmDAFJedit1.h"
 #include "platform/ui/WindowPlacement.h"
 
 TfrmDAFJman::TfrmDAFJman(TdmData& data, QWidget* parent)
@@ -19,6 +20,9 @@ void TfrmDAFJman::manage(TdmData& data, QWidget* parent)
     window.exec();
 }
 
-void TfrmDAFJman::openEditor(RecordEditor::Mode)
+void TfrmDAFJman::openEditor(RecordEditor::Mode mode)
 {
+    TfrmDAFJedit1 editor(data(), list(), this);
+    DispFormPos(&editor, 1);
+    editor.open(mode);
 }

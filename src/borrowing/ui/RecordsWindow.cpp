@@ -51,6 +51,7 @@ void RecordsWindow::buildQueryStrip()
     m_queryType = new QComboBox(this);
     m_queryType->setObjectName(QStringLiteral("cbQueryType"));
     m_queryType->addItems(m_kind.queryCaptions());
+    m_queryType->setMinimumContentsLength(6);
     m_queryType->setCurrentIndex(-1);
     m_content = new QLineEdit(this);
     m_content->setObjectName(QStringLiteral("edtContent"));

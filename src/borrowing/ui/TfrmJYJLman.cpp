@@ -1,6 +1,7 @@
 #include "borrowing/ui/TfrmJYJLman.h"
 
 #include "borrowing/BorrowingTexts.h"
+#include "borrowing/ui/TfrmJYJLedit1.h"
 #include "platform/ui/WindowPlacement.h"
 
 TfrmJYJLman::TfrmJYJLman(TdmData& data, QWidget* parent)
@@ -19,6 +20,9 @@ void TfrmJYJLman::manage(TdmData& data, QWidget* parent)
     window.exec();
 }
 
-void TfrmJYJLman::openEditor(RecordEditor::Mode)
+void TfrmJYJLman::openEditor(RecordEditor::Mode mode)
 {
+    TfrmJYJLedit1 editor(data(), list(), this);
+    DispFormPos(&editor, 1);
+    editor.open(mode);
 }

@@ -4,6 +4,7 @@
 
 #include "app/IniSettings.h"
 #include "borrowing/ui/TfrmAwokeGl.h"
+#include "db/ui/GridLayout.h"
 #include "platform/ui/DataGrid.h"
 #include "support/ui/WindowTools.h"
 
@@ -150,4 +151,17 @@ TEST_F(OverviewTest, UnderRestrictionModeOneOnlyTheOwnDepartmentsRows)
     open();
     EXPECT_EQ(listed(TfrmAwokeGl::ReminderPage, "F_caption"), QStringList({"own"}));
     EXPECT_TRUE(window->list(TfrmAwokeGl::DuePage).isEmpty());
+}
+
+TEST_F(OverviewTest, TheOverdueLayoutIsSavedInADatabaseThatHasNoRowsForIt)
+{
+    open();
+    DataGrid* grid = window->grid(TfrmAwokeGl::OverduePage);
+    const int memo = grid->columnOfField("F_memo1");
+    grid->setColumnVisible(memo, false);
+    GridLayout::save(grid, "awokegl3");
+    EXPECT_EQ(data.connection().scalar("select count(*) from cfg_Grid where F_name = 'awokegl3'").toInt(), grid->gridColumnCount());
+    window.reset();
+    open();
+    EXPECT_FALSE(window->grid(TfrmAwokeGl::OverduePage)->gridColumn(memo).visible) << "loaded as saved";
 }

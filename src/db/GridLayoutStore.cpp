@@ -115,20 +115,6 @@ QString saveStatement(const GridColumn& column, int position, const QString& nam
         + QStringLiteral(" and F_fieldname = ") + SqlText::quoted(column.fieldName) + QStringLiteral(") ");
 }
 
-// A layout saved for the first time (a grid newer than the database) gets
-// one row per column, which the save then fills.
-void addRowsIfNone(Connection& connection, const QVector<GridColumn>& columns, const QString& name)
-{
-    const Params layout{{QStringLiteral("name"), name}};
-    if (connection.scalar(QStringLiteral("select count(*) from cfg_Grid where F_name = :name"), layout).toLongLong() > 0)
-        return;
-    for (int i = 0; i < columns.size(); ++i)
-        connection.execute(QStringLiteral("insert into cfg_Grid(F_name,F_FieldName,F_Order) values(:name,:field,:position)"),
-                           {{QStringLiteral("name"), name},
-                            {QStringLiteral("field"), columns[i].fieldName},
-                            {QStringLiteral("position"), i}});
-}
-
 }
 
 std::optional<QVector<GridColumn>> load(const QString& name, const QVector<GridColumn>& designed)
@@ -159,12 +145,30 @@ void save(const QVector<GridColumn>& columns, const QString& name)
     Connection& connection = dmData->connection();
     try {
         Transaction transaction(connection);
-        addRowsIfNone(connection, columns, name);
         for (int i = 0; i < columns.size(); ++i)
             connection.execute(saveStatement(columns[i], i, name));
         transaction.commit();
     } catch (const DbError& error) {
         DataMessages::report(error, kOperationFailed);
+    }
+}
+
+void addDesignedRows(Connection& connection, const QString& name, const QVector<GridColumn>& designed)
+{
+    const Params layout{{QStringLiteral("name"), name}};
+    if (connection.scalar(QStringLiteral("select count(*) from cfg_Grid where F_name = :name"), layout).toLongLong() > 0)
+        return;
+    for (int order = 0; order < designed.size(); ++order) {
+        const GridColumn& column = designed[order];
+        connection.execute(
+            QStringLiteral("insert into cfg_Grid(F_name,F_FieldName,F_Caption,F_Width,F_Visible,F_ReadOnly,"
+                           "F_DisplayFormat,F_FooterValue,F_FooterType,F_Alignment,F_Order) "
+                           "values(:name,:field,:caption,:width,1,1,'','',0,0,:position)"),
+            {{QStringLiteral("name"), name},
+             {QStringLiteral("field"), column.fieldName},
+             {QStringLiteral("caption"), column.title},
+             {QStringLiteral("width"), column.width},
+             {QStringLiteral("position"), order}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "admin/Session.h"
 #include "borrowing/BorrowingTexts.h"
 #include "db/DataModule.h"
+#include "db/GridLayoutStore.h"
 #include "db/ui/GridLayout.h"
 #include "platform/Messages.h"
 #include "platform/ui/DataGrid.h"
@@ -248,8 +249,17 @@ void TfrmAwokeGl::showContextMenu(const QPoint& point)
 
 void TfrmAwokeGl::saveLayout()
 {
-    if (ShowMess(DataMessages::kSaveGridQuestion, MessQuestion) == MessYes)
-        GridLayout::save(m_grids[currentPage()], designOf(currentPage()).layoutName);
+    if (ShowMess(DataMessages::kSaveGridQuestion, MessQuestion) != MessYes)
+        return;
+    const DueOverview::ListDesign& design = designOf(currentPage());
+    try {
+        // The overdue list is newer than most databases.
+        GridLayoutStore::addDesignedRows(m_data.connection(), design.layoutName, design.columns);
+    } catch (const DbError& error) {
+        DataMessages::report(error, DataMessages::kOperationFailed);
+        return;
+    }
+    GridLayout::save(m_grids[currentPage()], design.layoutName);
 }
 
 void TfrmAwokeGl::locateArchive()

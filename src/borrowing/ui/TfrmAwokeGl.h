@@ -49,6 +49,8 @@ public:
     void refresh();
     // "定位到此合同" on the row of the page's grid.
     void locateArchive();
+    // "保存当前设置" for the page's grid, after the question.
+    void saveLayout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,7 +63,6 @@ private:
     const DueOverview::ListDesign& designOf(Page page) const;
     void listAnswered();
     void showContextMenu(const QPoint& point);
-    void saveLayout();
     void print();
     void setUpReport();
 

@@ -4,7 +4,6 @@
 
 #include "app/IniSettings.h"
 #include "borrowing/ui/TfrmAwokeGl.h"
-#include "db/ui/GridLayout.h"
 #include "platform/ui/DataGrid.h"
 #include "support/ui/WindowTools.h"
 
@@ -159,7 +158,9 @@ TEST_F(OverviewTest, TheOverdueLayoutIsSavedInADatabaseThatHasNoRowsForIt)
     DataGrid* grid = window->grid(TfrmAwokeGl::OverduePage);
     const int memo = grid->columnOfField("F_memo1");
     grid->setColumnVisible(memo, false);
-    GridLayout::save(grid, "awokegl3");
+    window->pages()->setCurrentIndex(TfrmAwokeGl::OverduePage);
+    seams.messages.answers = {MessYes};
+    window->saveLayout();
     EXPECT_EQ(data.connection().scalar("select count(*) from cfg_Grid where F_name = 'awokegl3'").toInt(), grid->gridColumnCount());
     window.reset();
     open();

@@ -3,6 +3,7 @@
 #include "admin/Session.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/GridLayoutStore.h"
 #include "platform/Clock.h"
 
 namespace AuditLog {
@@ -40,26 +41,6 @@ bool tableExists(Connection& connection)
     }
 }
 
-void addLayoutRows(Connection& connection)
-{
-    const Params layout{{QStringLiteral("name"), kLayoutName}};
-    if (connection.scalar(QStringLiteral("select count(*) from cfg_Grid where F_name = :name"), layout).toLongLong() > 0)
-        return;
-    const QVector<GridColumn> designed = columns();
-    for (int order = 0; order < designed.size(); ++order) {
-        const GridColumn& column = designed[order];
-        connection.execute(
-            QStringLiteral("insert into cfg_Grid(F_name,F_FieldName,F_Caption,F_Width,F_Visible,F_ReadOnly,"
-                           "F_DisplayFormat,F_FooterValue,F_FooterType,F_Alignment,F_Order) "
-                           "values(:name,:field,:caption,:width,1,1,'','',0,0,:position)"),
-            {{QStringLiteral("name"), kLayoutName},
-             {QStringLiteral("field"), column.fieldName},
-             {QStringLiteral("caption"), column.title},
-             {QStringLiteral("width"), column.width},
-             {QStringLiteral("position"), order}});
-    }
-}
-
 // A text cut to the characters its column holds.
 QString fitted(const QString& text, int width)
 {
@@ -76,7 +57,7 @@ void ensureTable(Connection& connection)
     Transaction transaction(connection);
     connection.execute(kCreateTable);
     connection.execute(kCreateIndex);
-    addLayoutRows(connection);
+    GridLayoutStore::addDesignedRows(connection, kLayoutName, columns());
     transaction.commit();
 }
 

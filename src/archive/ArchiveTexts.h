@@ -41,6 +41,8 @@ inline const QString kClassificationEmpty = QStringLiteral("档案分类不能�
 // The attachment editor.
 inline const QString kAttachmentAddCaption = QStringLiteral("档案附件 - 新增");
 inline const QString kAttachmentModifyCaption = QStringLiteral("档案附件 - 修改");
+// The records windows' editors: no archive was picked.
+inline const QString kPickedNameEmpty = QStringLiteral("档案名称不能为空！");
 inline const QString kChooseFileTitle = QStringLiteral("请选择文件");
 // A file to attach that cannot be read (kind 3); nothing is written.
 inline QString fileUnreadable(const QString& path)

@@ -17,6 +17,10 @@ const QString kUpdate = QStringLiteral(
     "Update t_FJrec Set F_filePos = :filePos,F_fileName = :fileName, F_fileExt = :fileExt,F_Memo1 = :Memo1,"
     "F_EmpName = :EmpName Where F_ID = :ID");
 
+const QString kMovingUpdate = QStringLiteral(
+    "Update t_FJrec Set F_mainID = :mainID,F_filePos = :filePos,F_fileName = :fileName, F_fileExt = :fileExt,"
+    "F_Memo1 = :Memo1,F_EmpName = :EmpName,F_editDate = :editDate Where F_ID = :ID ");
+
 const QString kInsert = QStringLiteral(
     "Insert into t_FJrec(F_mainID,F_filePos,F_fileName,F_fileExt, F_memo1,F_empName,F_editDate,F_fileOLE) "
     "Values(:mainID,:filePos,:fileName,:fileExt,:Memo1,:EmpName,:EditDate,:fileOLE)");
@@ -35,6 +39,11 @@ const QString& AttachmentRecordService::insertStatement()
 const QString& AttachmentRecordService::updateStatement()
 {
     return kUpdate;
+}
+
+const QString& AttachmentRecordService::movingUpdateStatement()
+{
+    return kMovingUpdate;
 }
 
 const QString& AttachmentRecordService::contentStatement()
@@ -83,13 +92,14 @@ SaveOutcome AttachmentRecordService::save(const AttachmentSaveRequest& request)
         if (const auto failed = readContent(connection, path, content))
             return *failed;
     }
-    if (!request.modifying) {
+    if (!request.modifying || request.movesArchive) {
         values.set(QStringLiteral("F_mainID"), request.groupKey);
         values.set(QStringLiteral("F_editDate"), DateText::fromDate(clockToday()));
-        values.set(kContentColumn, takesContent ? QVariant(content) : QVariant());
     }
+    if (!request.modifying)
+        values.set(kContentColumn, takesContent ? QVariant(content) : QVariant());
     return RecordSave::inTransaction(connection, ArchiveTexts::kSaveFailed, [&]() -> QVariant {
-        const QString& statement = request.modifying ? kUpdate : kInsert;
+        const QString& statement = !request.modifying ? kInsert : request.movesArchive ? kMovingUpdate : kUpdate;
         connection.execute(statement, values.parametersFor(statement));
         if (!request.modifying)
             return RecordSave::insertedId(connection, QStringLiteral("t_FJrec"));

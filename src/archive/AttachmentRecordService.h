@@ -18,6 +18,9 @@ struct AttachmentSaveRequest {
     qint64 groupKey = 0;    // the archive a new attachment belongs to (F_mainID)
     bool newFile = false;   // a file was chosen with the browse button
     QStringList checkOrder; // the columns in the editor's order, for the width check
+    // A change also puts the attachment under groupKey and dates it today
+    // (the attachment records window's editor).
+    bool movesArchive = false;
 };
 
 // Saving one attachment (t_FJrec) with the content of the file its position
@@ -41,6 +44,7 @@ public:
 
     static const QString& insertStatement();
     static const QString& updateStatement();
+    static const QString& movingUpdateStatement();
     static const QString& contentStatement();
 
 private:

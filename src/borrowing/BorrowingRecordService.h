@@ -13,6 +13,7 @@ struct DetailSaveRequest {
     bool modifying = false; // the row with values' F_ID is changed, else a new row is inserted
     qint64 groupKey = 0;    // the archive a new row belongs to (F_mainID)
     QStringList checkOrder; // the columns in the editor's order, for the width check
+    bool movesArchive = false; // a change also puts the record under groupKey (the records window's editor)
 };
 
 // Saving one borrowing (t_JYrec): a new one carries the archive's group key
@@ -28,6 +29,8 @@ public:
 
     static const QString& insertStatement();
     static const QString& updateStatement();
+    // The change that also moves the borrowing to another archive.
+    static const QString& movingUpdateStatement();
 
 private:
     TdmData& m_data;

@@ -153,6 +153,25 @@ void save(const QVector<GridColumn>& columns, const QString& name)
     }
 }
 
+void addDesignedRows(Connection& connection, const QString& name, const QVector<GridColumn>& designed)
+{
+    const Params layout{{QStringLiteral("name"), name}};
+    if (connection.scalar(QStringLiteral("select count(*) from cfg_Grid where F_name = :name"), layout).toLongLong() > 0)
+        return;
+    for (int order = 0; order < designed.size(); ++order) {
+        const GridColumn& column = designed[order];
+        connection.execute(
+            QStringLiteral("insert into cfg_Grid(F_name,F_FieldName,F_Caption,F_Width,F_Visible,F_ReadOnly,"
+                           "F_DisplayFormat,F_FooterValue,F_FooterType,F_Alignment,F_Order) "
+                           "values(:name,:field,:caption,:width,1,1,'','',0,0,:position)"),
+            {{QStringLiteral("name"), name},
+             {QStringLiteral("field"), column.fieldName},
+             {QStringLiteral("caption"), column.title},
+             {QStringLiteral("width"), column.width},
+             {QStringLiteral("position"), order}});
+    }
+}
+
 std::optional<QString> customTitle(const QString& fieldName)
 {
     static const char* const kItems[] = {"zf1", "zf2", "zf3", "zf4", "zf5", "sz1", "sz2", "sz3", "rq1", "rq2", "rq3"};

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class Connection;
+
 // The column layouts of the data grids, kept in cfg_Grid under a layout name
 // such as "DAmain".
 namespace GridLayoutStore {
@@ -17,6 +19,11 @@ std::optional<QVector<GridColumn>> load(const QString& name, const QVector<GridC
 // Stores every column, hidden ones included, in the layout's existing rows:
 // all of them in one transaction, or on a failure (reported once) none.
 void save(const QVector<GridColumn>& columns, const QString& name);
+
+// The rows of a layout newer than the database: its designed columns as
+// stored rows, when the layout has none (save() only fills existing rows).
+// Throws DbError.
+void addDesignedRows(Connection& connection, const QString& name, const QVector<GridColumn>& designed);
 
 // The custom items' columns (F_ZF1 … F_RQ3) titled with the names the system
 // values give them.

@@ -7,6 +7,7 @@ namespace ListStatements {
 
 namespace {
 
+const QRegularExpression kSelect(QStringLiteral("^\\s*select\\s+"), QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kSelectAll(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+"), QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kOrderBy(QStringLiteral("\\s+order\\s+by\\s+"), QRegularExpression::CaseInsensitiveOption);
 
@@ -71,6 +72,32 @@ QString firstRows(const QString& statement, int rows)
     if (!match.hasMatch())
         return statement;
     return QStringLiteral("select top %1 * from ").arg(rows) + statement.mid(match.capturedEnd());
+}
+
+bool namesColumns(const QString& statement)
+{
+    return kSelect.match(statement).hasMatch() && !kSelectAll.match(statement).hasMatch();
+}
+
+QString withoutTable(const QString& column)
+{
+    const int dot = column.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? column : column.mid(dot + 1);
+}
+
+QString overResults(const QString& statement)
+{
+    QString result = QStringLiteral("select * from (") + withoutOrder(statement) + QLatin1Char(')');
+    int clause = 0;
+    if (lastOrderBy(statement, &clause) < 0)
+        return result;
+    QStringList terms;
+    for (const QString& term : statement.mid(clause).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = term.trimmed();
+        if (!trimmed.isEmpty())
+            terms << withoutTable(trimmed);
+    }
+    return result + QStringLiteral(" order by ") + terms.join(QLatin1Char(','));
 }
 
 }

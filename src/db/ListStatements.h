@@ -17,5 +17,14 @@ QString orderedBy(const QString& statement, const QString& sortKeys, const QStri
 // The statement's first rows ("select top N * from …"); unchanged when it
 // does not begin with "select * from".
 QString firstRows(const QString& statement, int rows);
+// Whether the statement names its columns ("select c.F_code,jy.F_ID from …").
+bool namesColumns(const QString& statement);
+// A statement that names its columns, as "select * from (it) order by …": its
+// rows by their result names, so that a key or a sort key is one column even
+// where joined tables share a name (F_editDate). Its own order follows, each
+// term without its table ("jy.F_editdate" -> "F_editdate").
+QString overResults(const QString& statement);
+// "jy.F_ID" -> "F_ID".
+QString withoutTable(const QString& column);
 
 }

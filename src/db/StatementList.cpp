@@ -67,8 +67,13 @@ StatementList::Job StatementList::findRows(const QString& statement, const ListL
 
 StatementList::Job StatementList::statementJob(const QString& statement, const ListLanding& landing)
 {
-    const QString ordered = ListStatements::orderedBy(statement, landing.sortKeys, m_keyExpression);
-    const QString keys = ListStatements::keysOnly(ordered, m_keyExpression);
+    // A statement that names its columns is read through its results, where
+    // the key and every sort key are one column by their result names.
+    const bool overResults = ListStatements::namesColumns(statement);
+    const QString base = overResults ? ListStatements::overResults(statement) : statement;
+    const QString key = overResults ? keyField() : m_keyExpression;
+    const QString ordered = ListStatements::orderedBy(base, landing.sortKeys, key);
+    const QString keys = ListStatements::keysOnly(ordered, key);
     const QString keyName = keyField();
     return [this, ordered, keys, keyName, landing, params = m_params](ListWorker::Run& run) {
         try {

@@ -12,9 +12,14 @@ ArchiveList::ArchiveList(Connection& connection, QObject* parent)
 
 void ArchiveList::open(const ArchiveListQuery& query, const ListLanding& landing)
 {
-    m_query = query;
-    m_queryStatement = ArchiveListStatement::build(query.filter, query.restriction);
-    open(m_queryStatement, landing);
+    open(ArchiveListStatement::build(query.filter, query.restriction), ArchiveSets::of(query), landing);
+}
+
+void ArchiveList::open(const QString& statement, const ArchiveSets& sets, const ListLanding& landing)
+{
+    m_sets = sets;
+    m_setsStatement = statement;
+    open(statement, landing);
 }
 
 size_t ArchiveList::memoryBytes() const
@@ -30,11 +35,11 @@ QString ArchiveList::pageStatement(const QString& keyList) const
 
 StatementList::Job ArchiveList::findRows(const QString& statement, const ListLanding& landing)
 {
-    if (!m_query || statement != m_queryStatement)
+    if (!m_sets || statement != m_setsStatement)
         return StatementList::findRows(statement, landing);
     const QString ordered = ListStatements::orderedBy(statement, landing.sortKeys, QStringLiteral("F_ID"));
     const QVector<Field> fields = archiveFields();
-    return [this, query = *m_query, ordered, landing, fields, planner = m_keys](ListWorker::Run& run) {
+    return [this, sets = *m_sets, ordered, landing, fields, planner = m_keys](ListWorker::Run& run) {
         try {
             // Before the order of all archives is read (at the first query), the
             // statement itself gives the first rows at once.
@@ -45,7 +50,7 @@ StatementList::Job ArchiveList::findRows(const QString& statement, const ListLan
                 if (!firstShown)
                     run.deliver([this, fields, keys, landing] { setRows(fields, keys, landing.sortKeys); });
             };
-            std::vector<Key> all = planner->find(run.connection(), query, landing.sortKeys, run.cancelFlag(), first, kFirstRows);
+            std::vector<Key> all = planner->find(run.connection(), sets, landing.sortKeys, run.cancelFlag(), first, kFirstRows);
             run.deliver([this, all = std::move(all), landing]() mutable { showAllRows(std::move(all), landing.sortKeys, landing); });
         } catch (const DbError& error) {
             deliverFailure(run, error);

@@ -17,6 +17,9 @@ public:
 
     // Shows the archives of the operator's filter, named by its statement (ArchiveListStatement).
     void open(const ArchiveListQuery& query, const ListLanding& landing = {});
+    // Shows the archives of a statement on t_Files ordered by code, whose rows
+    // are exactly the archives that all the sets admit (the picker's).
+    void open(const QString& statement, const ArchiveSets& sets, const ListLanding& landing = {});
     using StatementList::open;
 
     // Bytes held for the rows and for finding them (the order of all archives
@@ -30,8 +33,8 @@ protected:
 private:
     const QVector<Field>& archiveFields();
 
-    std::optional<ArchiveListQuery> m_query; // with the statement it gives
-    QString m_queryStatement;
+    std::optional<ArchiveSets> m_sets; // with the statement they answer
+    QString m_setsStatement;
     std::shared_ptr<ArchiveListKeys> m_keys = std::make_shared<ArchiveListKeys>();
     QVector<Field> m_fields;
 };

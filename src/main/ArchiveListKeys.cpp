@@ -122,29 +122,42 @@ const ArchiveListKeys::Bits& ArchiveListKeys::cachedSet(const QString& name, con
     return m_sets[name];
 }
 
+ArchiveSets ArchiveSets::of(const ArchiveListQuery& query)
+{
+    const ArchiveListFilter& filter = query.filter;
+    ArchiveSets sets;
+    sets.restriction = query.restriction.departmentFragment();
+    sets.classPath = filter.classPath;
+    if (filter.hasItem) {
+        sets.itemColumn = ItemTypes::column(filter.itemType);
+        sets.itemText = filter.itemText;
+    }
+    if (const auto column = textColumn(filter.searchField))
+        sets.searches.emplace_back(*column, filter.searchValue.trimmed());
+    return sets;
+}
+
 // The archives that meet every filter; nothing when no filter applies.
-std::optional<ArchiveListKeys::Bits> ArchiveListKeys::filterSet(Connection& connection, const ArchiveListQuery& query,
+std::optional<ArchiveListKeys::Bits> ArchiveListKeys::filterSet(Connection& connection, const ArchiveSets& filters,
                                                                 const CancelFlag* cancel)
 {
     std::vector<const Bits*> sets;
-    Bits search;
-    const ArchiveListFilter& filter = query.filter;
-    const QString restriction = query.restriction.departmentFragment();
-    if (!restriction.isEmpty())
-        sets.push_back(&cachedSet(QStringLiteral("restriction:") + restriction,
-                                  [&] { return ArchiveFilterSets::where(connection, restriction, cancel); }));
-    if (!filter.classPath.isEmpty())
-        sets.push_back(&cachedSet(QStringLiteral("class:") + filter.classPath,
-                                  [&] { return ArchiveFilterSets::inClass(connection, filter.classPath, cancel); }));
-    if (filter.hasItem) {
-        const QString column = ItemTypes::column(filter.itemType);
-        sets.push_back(&cachedSet(QStringLiteral("item:") + column + QLatin1Char(':') + filter.itemText, [&] {
-            return ArchiveFilterSets::withItem(connection, column, filter.itemText, cancel);
+    std::vector<Bits> searches;
+    searches.reserve(filters.searches.size());
+    if (!filters.restriction.isEmpty())
+        sets.push_back(&cachedSet(QStringLiteral("restriction:") + filters.restriction,
+                                  [&] { return ArchiveFilterSets::where(connection, filters.restriction, cancel); }));
+    if (!filters.classPath.isEmpty())
+        sets.push_back(&cachedSet(QStringLiteral("class:") + filters.classPath,
+                                  [&] { return ArchiveFilterSets::inClass(connection, filters.classPath, cancel); }));
+    if (!filters.itemColumn.isEmpty()) {
+        sets.push_back(&cachedSet(QStringLiteral("item:") + filters.itemColumn + QLatin1Char(':') + filters.itemText, [&] {
+            return ArchiveFilterSets::withItem(connection, filters.itemColumn, filters.itemText, cancel);
         }));
     }
-    if (const auto column = textColumn(filter.searchField)) {
-        search = bitsOf(ArchiveSearch::idsContaining(connection, *column, filter.searchValue.trimmed(), cancel));
-        sets.push_back(&search);
+    for (const auto& [column, value] : filters.searches) {
+        searches.push_back(bitsOf(ArchiveSearch::idsContaining(connection, column, value, cancel)));
+        sets.push_back(&searches.back());
     }
     if (sets.empty())
         return std::nullopt;
@@ -161,8 +174,15 @@ ArchiveListKeys::Keys ArchiveListKeys::find(Connection& connection, const Archiv
                                             const CancelFlag* cancel, const std::function<void(const Keys&)>& firstRows,
                                             size_t firstCount)
 {
+    return find(connection, ArchiveSets::of(query), sortKeys, cancel, firstRows, firstCount);
+}
+
+ArchiveListKeys::Keys ArchiveListKeys::find(Connection& connection, const ArchiveSets& filters, const QString& sortKeys,
+                                            const CancelFlag* cancel, const std::function<void(const Keys&)>& firstRows,
+                                            size_t firstCount)
+{
     forgetIfChanged(connection);
-    const std::optional<Bits> admitted = filterSet(connection, query, cancel);
+    const std::optional<Bits> admitted = filterSet(connection, filters, cancel);
     const Keys& all = order(connection, sortKeys, cancel);
     if (!admitted) {
         firstRows(Keys(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(firstCount, all.size()))));

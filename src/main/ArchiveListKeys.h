@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/Session.h"
+#include "db/ArchiveSearchIndex.h"
 #include "db/Cancellation.h"
 #include "main/ArchiveListStatement.h"
 
@@ -21,6 +22,18 @@ struct ArchiveListQuery {
     Session restriction;
 };
 
+// The filters of a list of archives, each of which admits a set of archives.
+struct ArchiveSets {
+    QString restriction;  // the department fragment; empty for none
+    QString classPath;    // the class and the classes below it; empty for all
+    QString itemColumn;   // F_CFaddress, F_BMjibie, F_GDdept or F_GDemp; empty for no item
+    QString itemText;
+    // Contains-searches, all of which an archive meets; values as they count (trimmed).
+    std::vector<std::pair<ArchiveTextColumn, QString>> searches;
+
+    static ArchiveSets of(const ArchiveListQuery& query);
+};
+
 // The keys of the archive list in order, found as sets: each filter (the
 // department restriction, the search, the class, the item) yields its archives
 // from the index that fits it; the sets are intersected in memory and the
@@ -35,6 +48,8 @@ public:
 
     // The keys; the first ones are handed to firstRows as soon as they are known.
     Keys find(Connection& connection, const ArchiveListQuery& query, const QString& sortKeys, const CancelFlag* cancel,
+              const std::function<void(const Keys&)>& firstRows, size_t firstCount);
+    Keys find(Connection& connection, const ArchiveSets& filters, const QString& sortKeys, const CancelFlag* cancel,
               const std::function<void(const Keys&)>& firstRows, size_t firstCount);
     // Bytes held for the orders and sets kept.
     size_t memoryBytes() const;
@@ -53,7 +68,7 @@ private:
     void forgetIfChanged(Connection& connection);
     const Keys& order(Connection& connection, const QString& sortKeys, const CancelFlag* cancel);
     const Bits& cachedSet(const QString& name, const std::function<Ids()>& compute);
-    std::optional<Bits> filterSet(Connection& connection, const ArchiveListQuery& query, const CancelFlag* cancel);
+    std::optional<Bits> filterSet(Connection& connection, const ArchiveSets& filters, const CancelFlag* cancel);
 
     qint64 m_dataVersion = -1;
     QHash<QString, Keys> m_orders;

@@ -4,6 +4,8 @@
 #include "ProgramRun.h"
 #include "XDisplay.h"
 
+#include <QPoint>
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -21,6 +23,9 @@ const QString kModifyBorrowing = QStringLiteral("^档案借阅 - 修改$");
 const QString kQueryDialog = QStringLiteral("^档案查询对话框$");
 const QString kStatisticsWindow = QStringLiteral("^档案统计分析图表$");
 const QString kReportPreview = QStringLiteral("^报表预览$");
+const QString kBorrowingRecords = QStringLiteral("^档案借阅管理$");
+const QString kArchivePicker = QStringLiteral("^档案选择$");
+const QPoint kBorrowingRecordsButton(116, 61); // "借阅记录" on the main window's toolbar
 constexpr int kSettleMs = 1500; // long enough for a second box to show up if one were coming
 
 class EndToEnd : public ::testing::Test {
@@ -400,4 +405,41 @@ TEST_F(EndToEnd, CompactionFromTheDataMenuReportsOnceAndTheProgramGoesOnWithTheD
     answer(QStringLiteral("y"));
     EXPECT_TRUE(XDisplay::waitUntil([&] { return archives() == before - 1; }, 5000))
         << "the connection opened again after the compaction writes";
+}
+
+TEST_F(EndToEnd, ABorrowingAddedInTheRecordsWindowThroughThePickerIsListed)
+{
+    addArchive(QStringLiteral("0000-E2E-PICK"), QStringLiteral("办公室"));
+    const qint64 groupKey = program->count(QStringLiteral("select F_mainID from t_Files where F_code = '0000-E2E-PICK'"));
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->click(main, kBorrowingRecordsButton.x(), kBorrowingRecordsButton.y()); // the toolbar's "借阅记录"
+    const QString records = display->waitForWindow(kBorrowingRecords, 5000);
+    ASSERT_FALSE(records.isEmpty()) << "no borrowing records window";
+    display->focus(records);
+    display->key(QStringLiteral("ctrl+a"));
+    const QString editor = display->waitForWindow(kNewBorrowing, 5000);
+    ASSERT_FALSE(editor.isEmpty()) << "no borrowing editor";
+    display->focus(editor);
+    display->key(QStringLiteral("Tab")); // from the archive code box to the pick button
+    display->key(QStringLiteral("space"));
+    const QString picker = display->waitForWindow(kArchivePicker, 5000);
+    ASSERT_FALSE(picker.isEmpty()) << "no archive picker";
+    display->focus(picker);
+    display->type(QStringLiteral("E2E-PICK")); // the name box has the focus
+    XDisplay::pause(500);
+    display->key(QStringLiteral("Return"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(kArchivePicker).isEmpty(); }, 5000));
+    display->focus(editor);
+    display->key(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(XDisplay::waitUntil(
+        [&] { return program->count(QStringLiteral("select count(*) from t_JYrec where F_mainID = %1").arg(groupKey)) == 1; }, 5000))
+        << "the borrowing is stored under the archive picked";
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return display->windows(kNewBorrowing).isEmpty(); }, 5000));
+    EXPECT_EQ(messageBoxes(), 0);
+
+    // Modify opens on a listed borrowing only (an empty list says so instead).
+    display->focus(records);
+    display->key(QStringLiteral("ctrl+e"));
+    EXPECT_FALSE(display->waitForWindow(kModifyBorrowing, 5000).isEmpty()) << "the new borrowing is listed";
+    EXPECT_EQ(messageBoxes(), 0);
 }

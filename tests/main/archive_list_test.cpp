@@ -5,6 +5,7 @@
 #include "db/ArchiveSearchIndex.h"
 #include "db/Connection.h"
 #include "db/ListWorker.h"
+#include "archive/ArchivePicker.h"
 #include "main/ArchiveList.h"
 #include "main/ArchiveListKeys.h"
 #include "support/TempProgram.h"
@@ -185,4 +186,40 @@ TEST_F(ArchiveListKeysTest, AStatementThatFailsClosesTheListAndSaysSo)
     ListWorkersSeam::install(nullptr);
 }
 
+}
+
+TEST_F(ArchiveListKeysTest, ThePickersSetsGiveTheRowsOfItsStatement)
+{
+    struct Case {
+        const char* title;
+        ArchivePickFilter filter;
+    };
+    auto filter = [](QString code, QString name, QString content, std::optional<QString> item = {},
+                     ItemType type = ItemType::StoragePlace) {
+        ArchivePickFilter f;
+        f.code = code;
+        f.name = name;
+        f.content = content;
+        f.item = item;
+        f.itemType = type;
+        return f;
+    };
+    const Case cases[] = {
+        {"everything, by code", {}},
+        {"name", filter({}, " 合同 ", {})},
+        {"code and name", filter("HT", "contract", {})},
+        {"remarks", filter({}, {}, "原件")},
+        {"a place and a name", filter({}, "合同", {}, QString("二号库房"))},
+        {"a department", filter({}, {}, {}, QString("财务部"), ItemType::Department)},
+        {"a quote and a wildcard are plain text", filter({}, "o'n", {})},
+        {"a percent sign finds nothing", filter("%", {}, {})},
+    };
+    ArchiveListKeys planner;
+    for (const Case& c : cases) {
+        const auto keys = planner.find(connection, ArchivePicker::sets(c.filter), {}, nullptr, [](const auto&) {}, 5);
+        EXPECT_EQ(keys, statementKeys(ArchivePicker::statement(c.filter))) << c.title;
+    }
+    EXPECT_EQ(ArchivePicker::statement(filter("A", " B ", {}, QString("一号库房"))),
+              "select * from t_Files where (1=1) and F_name Like '%B%' escape '!' and F_code Like '%A%' escape '!' "
+              "and F_CFaddress = '一号库房' order by f_code");
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,15 @@ constexpr int kSummaryWidth = 230;
 
 ArchiveDetailEditor::ArchiveDetailEditor(const RecordTable& table, TdmData& data, Query& list, const ArchiveKey& archive,
                                          QWidget* parent)
-    : RecordEditor(table, std::make_unique<QueryEditedList>(data, list), parent),
+    : ArchiveDetailEditor(table, data, std::make_unique<QueryEditedList>(data, list), parent)
+{
+    m_archive = archive;
+}
+
+ArchiveDetailEditor::ArchiveDetailEditor(const RecordTable& table, TdmData& data, std::unique_ptr<EditedList> list,
+                                         QWidget* parent)
+    : RecordEditor(table, std::move(list), parent),
       m_data(data),
-      m_archive(archive),
       m_summary(new QPlainTextEdit(this)),
       m_fields(new QWidget(this)),
       m_grid(new QGridLayout(m_fields))
@@ -97,6 +104,16 @@ DateBox* ArchiveDetailEditor::dateBox(const char* name, bool withTick)
     return box;
 }
 
+QComboBox* ArchiveDetailEditor::freeTextBox(const char* name)
+{
+    auto* box = new QComboBox(m_fields);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setProperty("chineseInput", true);
+    return box;
+}
+
 QLineEdit* ArchiveDetailEditor::shownBox(const char* name)
 {
     auto* box = new QLineEdit(m_fields);
@@ -120,6 +137,24 @@ void ArchiveDetailEditor::finishLayout()
     layout->setContentsMargins(12, 12, 12, 10);
     layout->setSpacing(10);
     layout->addLayout(body, 1);
+    layout->addWidget(line);
+    layout->addWidget(bottomBar());
+}
+
+void ArchiveDetailEditor::finishLayout(QWidget* above, const QString& fieldsTitle)
+{
+    m_summary->hide();
+    auto* group = new QGroupBox(fieldsTitle, this);
+    auto* inGroup = new QVBoxLayout(group);
+    inGroup->addWidget(m_fields);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(above);
+    layout->addWidget(group, 1);
     layout->addWidget(line);
     layout->addWidget(bottomBar());
 }

@@ -26,6 +26,8 @@ public:
 
 protected:
     ArchiveDetailEditor(const RecordTable& table, TdmData& data, Query& list, const ArchiveKey& archive, QWidget* parent);
+    // On another list (the records windows'), without an archive of its own.
+    ArchiveDetailEditor(const RecordTable& table, TdmData& data, std::unique_ptr<EditedList> list, QWidget* parent);
 
     TdmData& data() { return m_data; }
     const ArchiveKey& archive() const { return m_archive; }
@@ -39,10 +41,15 @@ protected:
     QLineEdit* textBox(const char* name);
     QPlainTextEdit* memoBox(const char* name);
     DateBox* dateBox(const char* name, bool withTick);
+    // An editable drop-down without a list: free text.
+    QComboBox* freeTextBox(const char* name);
     // A read-only aqua box outside the tab order.
     QLineEdit* shownBox(const char* name);
     // Puts the summary, the fields and the bottom bar in place.
     void finishLayout();
+    // Without the summary: a group above (the archive's boxes), the fields
+    // in a group of that title, the bottom bar.
+    void finishLayout(QWidget* above, const QString& fieldsTitle);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

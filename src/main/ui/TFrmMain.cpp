@@ -12,6 +12,10 @@
 #include "admin/ui/TfrmOperLogin.h"
 #include "admin/ui/TfrmZDYset.h"
 #include "app/AppTexts.h"
+#include "archive/ui/TfrmDAFJman.h"
+#include "borrowing/DueOverview.h"
+#include "borrowing/ui/TfrmAwokeGl.h"
+#include "borrowing/ui/TfrmJYJLman.h"
 #include "app/Closing.h"
 #include "app/ui/DatabaseOpener.h"
 #include "app/IniSettings.h"
@@ -28,7 +32,6 @@
 #include "main/ui/MainMenus.h"
 #include "main/ui/MainStatusBar.h"
 #include "main/ui/NavigationPanel.h"
-#include "main/ui/PendingCommands.h"
 #include "main/ui/SearchBar.h"
 #include "maintenance/ui/MaintenanceCommands.h"
 #include "platform/ui/DataGrid.h"
@@ -106,7 +109,7 @@ TFrmMain::TFrmMain(TdmData& data, QWidget* parent)
     connectAdministration();
     connectDetails();
     connectMaintenance();
-    PendingCommands::wire(m_actions, this);
+    connectRecords();
     new MainKeys(this, m_actions);
     m_detail->fillKinds();
     placeOnScreen();
@@ -351,6 +354,20 @@ void TFrmMain::connectAdministration()
     open("HelpAbout", [this] { TfrmAboutInfo::showAbout(this); });
 }
 
+// The records windows of all archives and the overview of what falls due.
+void TFrmMain::connectRecords()
+{
+    connect(m_actions[QStringLiteral("Action208")], &QAction::triggered, this, [this] { TfrmJYJLman::manage(m_data, this); });
+    connect(m_actions[QStringLiteral("Action209")], &QAction::triggered, this, [this] { TfrmDAFJman::manage(m_data, this); });
+    connect(m_actions[QStringLiteral("Action402")], &QAction::triggered, this,
+            [this] { TfrmAwokeGl::showOverview(m_data, archiveLocator(), this); });
+}
+
+TfrmAwokeGl::ArchiveLocator TFrmMain::archiveLocator()
+{
+    return [this](qint64 groupKey) { m_archives.locate(QStringLiteral("F_mainID"), groupKey); };
+}
+
 // ---- showing and closing ----
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -382,6 +399,8 @@ void TFrmMain::firstShow()
     m_detail->selectFirstKind();
     m_detail->pages()->setCurrentIndex(0);
     m_search->focusValue();
+    if (DueOverview::Settings::read(m_data.settings()).showAtStart)
+        TfrmAwokeGl::showAtStart(m_data, archiveLocator(), this);
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event)

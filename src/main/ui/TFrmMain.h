@@ -2,6 +2,7 @@
 
 #include "admin/SessionHost.h"
 #include "archive/ArchiveKey.h"
+#include "borrowing/ui/TfrmAwokeGl.h"
 #include "main/ArchiveList.h"
 #include "main/ui/ArchiveCommands.h"
 #include "main/ArchiveListStatement.h"
@@ -91,6 +92,8 @@ private:
     void approveArchive();
     void connectViewAndHelp();
     void connectAdministration();
+    void connectRecords();
+    TfrmAwokeGl::ArchiveLocator archiveLocator();
     void connectDetails();
     void connectMaintenance();
     void on(const char* actionName, void (TFrmMain::*handler)());

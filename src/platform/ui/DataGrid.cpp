@@ -100,6 +100,12 @@ void DataGrid::setRowColor(std::function<QColor(int row)> colorOf)
     viewport()->update();
 }
 
+void DataGrid::setRowBackground(std::function<QColor(int row)> colorOf)
+{
+    d->model->setRowBackground(std::move(colorOf));
+    viewport()->update();
+}
+
 RowSet* DataGrid::dataSet() const
 {
     return d->dataSet;

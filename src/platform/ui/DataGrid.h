@@ -60,6 +60,8 @@ public:
     // The text colour of a row (in the data set's present order); an invalid
     // colour keeps the default.
     void setRowColor(std::function<QColor(int row)> colorOf);
+    // The background of a row, in the same way.
+    void setRowBackground(std::function<QColor(int row)> colorOf);
 
     // Cells of columns that are not read-only can be edited (off by default);
     // an edit changes the data set's value in memory.

@@ -187,6 +187,10 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
         const QColor color = m_rowColor ? m_rowColor(index.row()) : QColor();
         return color.isValid() ? QVariant(color) : QVariant();
     }
+    case Qt::BackgroundRole: {
+        const QColor color = m_rowBackground ? m_rowBackground(index.row()) : QColor();
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     default:
         return {};
     }

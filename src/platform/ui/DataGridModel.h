@@ -40,6 +40,7 @@ public:
 
     void setEditable(bool editable) { m_editable = editable; }
     void setRowColor(std::function<QColor(int row)> colorOf) { m_rowColor = std::move(colorOf); }
+    void setRowBackground(std::function<QColor(int row)> colorOf) { m_rowBackground = std::move(colorOf); }
 
     QString cellText(int row, int column) const;
     QString footerText(int column) const { return m_footerTexts.value(column); }
@@ -70,4 +71,5 @@ private:
     bool m_designed = false;
     bool m_editable = false;
     std::function<QColor(int row)> m_rowColor;
+    std::function<QColor(int row)> m_rowBackground;
 };

@@ -5,7 +5,6 @@
 #include "reports/engine/ReportEngine.h"
 
 class DataGrid;
-class DataSet;
 class RowSet;
 class DateBox;
 

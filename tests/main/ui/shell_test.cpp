@@ -2,8 +2,12 @@
 
 #include "admin/Rights.h"
 #include "admin/ui/WindowRights.h"
+#include "archive/ui/TfrmDAFJman.h"
+#include "borrowing/ui/TfrmAwokeGl.h"
+#include "borrowing/ui/TfrmJYJLman.h"
 #include "app/IniSettings.h"
 #include "main/ui/DetailArea.h"
+#include "support/ui/WindowTools.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -394,16 +398,30 @@ TEST_F(ShellTest, ArchiveSummaryDescribesTheCurrentArchive)
     EXPECT_EQ(lines[2], QStringLiteral("  档案名称:年度总结"));
 }
 
-TEST_F(ShellTest, CommandsWithoutTheirWindowSaySoInsteadOfDoingNothing)
+TEST_F(ShellTest, TheRecordsCommandsOpenTheirWindows)
 {
     showWindow();
-    for (const char* name : {"Action209", "Action208", "Action402"}) {
-        seams.messages.clear();
-        action(name)->trigger();
-        ASSERT_EQ(seams.messages.messages.size(), 1u) << name;
-        EXPECT_EQ(seams.messages.messages[0].text, QStringLiteral("此功能尚未提供")) << name;
-        EXPECT_EQ(seams.messages.messages[0].kind, MessNotice) << name;
-    }
+    whenModal<TfrmJYJLman>([](TfrmJYJLman& shown) { shown.reject(); });
+    action("Action208")->trigger();
+    whenModal<TfrmDAFJman>([](TfrmDAFJman& shown) { shown.reject(); });
+    action("Action209")->trigger();
+    whenModal<TfrmAwokeGl>([](TfrmAwokeGl& shown) { shown.reject(); });
+    action("Action402")->trigger();
+    EXPECT_TRUE(seams.messages.messages.empty()) << seams.messages.texts().join("|").toStdString();
+}
+
+TEST_F(ShellTest, WithAwokeflagTheOverviewOpensBesideTheWindowWhenSomethingIsDue)
+{
+    addArchive({"HT-01", "采购合同"});
+    data.connection().execute("insert into t_JYrec(F_mainID,F_JYemp,F_GHqiXian,F_editDate) values(1,'张三','2026-12-11','2026-12-01')");
+    data.settings().writeBool("set", "awokeflag", true);
+    showWindow();
+    auto* overview = window->findChild<TfrmAwokeGl*>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_FALSE(overview->isModal());
+    EXPECT_EQ(overview->list(TfrmAwokeGl::DuePage).recordCount(), 1);
+    overview->close();
 }
 
 TEST_F(ShellTest, AFailingClassificationTreeIsReportedAsTheDataRoutinesReportTheirs)

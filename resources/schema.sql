@@ -255,43 +255,62 @@ CREATE INDEX ix_AuditLog_time ON t_AuditLog (F_Time);
 -- 1- or 2-character piece, listed by the vocabulary tables, find it. The
 -- partial indexes list the archives whose value is not text (null or blob,
 -- which like never matches). The triggers keep the index current for every
--- client. The FTS tables keep their own copy of the indexed text, so that a
--- row is removed by its rowid alone; each trigger removes the rows of the new
--- F_ID too before it writes them, so that an archive replaced without its
--- delete trigger (INSERT OR REPLACE, recursive triggers off) leaves nothing.
-CREATE VIRTUAL TABLE fts_Files_code USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+-- client. The indexed texts are kept in a table of their own, which the FTS
+-- tables read as their content, so that a row is removed by its rowid alone;
+-- each trigger removes the rows of the new F_ID too before it writes them, so
+-- that an archive replaced without its delete trigger (INSERT OR REPLACE,
+-- recursive triggers off) leaves nothing.
+CREATE TABLE fts_Files_code_text (F_ID INTEGER PRIMARY KEY, F_text TEXT);
+CREATE VIRTUAL TABLE fts_Files_code USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0, content = 'fts_Files_code_text', content_rowid = 'F_ID');
 CREATE VIRTUAL TABLE fts_Files_code_terms USING fts5vocab(fts_Files_code, 'instance');
 CREATE INDEX ix_Files_code_nontext ON t_Files (F_ID) WHERE typeof(F_code) <> 'text';
-CREATE VIRTUAL TABLE fts_Files_name USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE TABLE fts_Files_name_text (F_ID INTEGER PRIMARY KEY, F_text TEXT);
+CREATE VIRTUAL TABLE fts_Files_name USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0, content = 'fts_Files_name_text', content_rowid = 'F_ID');
 CREATE VIRTUAL TABLE fts_Files_name_terms USING fts5vocab(fts_Files_name, 'instance');
 CREATE INDEX ix_Files_name_nontext ON t_Files (F_ID) WHERE typeof(F_name) <> 'text';
-CREATE VIRTUAL TABLE fts_Files_memo1 USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE TABLE fts_Files_memo1_text (F_ID INTEGER PRIMARY KEY, F_text TEXT);
+CREATE VIRTUAL TABLE fts_Files_memo1 USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0, content = 'fts_Files_memo1_text', content_rowid = 'F_ID');
 CREATE VIRTUAL TABLE fts_Files_memo1_terms USING fts5vocab(fts_Files_memo1, 'instance');
 CREATE INDEX ix_Files_memo1_nontext ON t_Files (F_ID) WHERE typeof(F_memo1) <> 'text';
 CREATE TRIGGER tr_Files_fts_insert AFTER INSERT ON t_Files BEGIN
     DELETE FROM fts_Files_code WHERE rowid IN (new.F_ID);
-    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    DELETE FROM fts_Files_code_text WHERE F_ID IN (new.F_ID);
+    INSERT INTO fts_Files_code_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_code_text WHERE F_ID = new.F_ID;
     DELETE FROM fts_Files_name WHERE rowid IN (new.F_ID);
-    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    DELETE FROM fts_Files_name_text WHERE F_ID IN (new.F_ID);
+    INSERT INTO fts_Files_name_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_name_text WHERE F_ID = new.F_ID;
     DELETE FROM fts_Files_memo1 WHERE rowid IN (new.F_ID);
-    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+    DELETE FROM fts_Files_memo1_text WHERE F_ID IN (new.F_ID);
+    INSERT INTO fts_Files_memo1_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_memo1_text WHERE F_ID = new.F_ID;
 END;
 CREATE TRIGGER tr_Files_fts_delete AFTER DELETE ON t_Files BEGIN
     DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_code_text WHERE F_ID IN (old.F_ID);
     DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_name_text WHERE F_ID IN (old.F_ID);
     DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID);
+    DELETE FROM fts_Files_memo1_text WHERE F_ID IN (old.F_ID);
 END;
 CREATE TRIGGER tr_Files_fts_code AFTER UPDATE OF F_ID, F_code ON t_Files BEGIN
     DELETE FROM fts_Files_code WHERE rowid IN (old.F_ID, new.F_ID);
-    INSERT INTO fts_Files_code (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    DELETE FROM fts_Files_code_text WHERE F_ID IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_code_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_code, 1)) || char(1, 1) WHERE typeof(new.F_code) = 'text';
+    INSERT INTO fts_Files_code (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_code_text WHERE F_ID = new.F_ID;
 END;
 CREATE TRIGGER tr_Files_fts_name AFTER UPDATE OF F_ID, F_name ON t_Files BEGIN
     DELETE FROM fts_Files_name WHERE rowid IN (old.F_ID, new.F_ID);
-    INSERT INTO fts_Files_name (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    DELETE FROM fts_Files_name_text WHERE F_ID IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_name_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_name, 1)) || char(1, 1) WHERE typeof(new.F_name) = 'text';
+    INSERT INTO fts_Files_name (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_name_text WHERE F_ID = new.F_ID;
 END;
 CREATE TRIGGER tr_Files_fts_memo1 AFTER UPDATE OF F_ID, F_memo1 ON t_Files BEGIN
     DELETE FROM fts_Files_memo1 WHERE rowid IN (old.F_ID, new.F_ID);
-    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+    DELETE FROM fts_Files_memo1_text WHERE F_ID IN (old.F_ID, new.F_ID);
+    INSERT INTO fts_Files_memo1_text (F_ID, F_text) SELECT new.F_ID, lower(substr(new.F_memo1, 1)) || char(1, 1) WHERE typeof(new.F_memo1) = 'text';
+    INSERT INTO fts_Files_memo1 (rowid, F_text) SELECT F_ID, F_text FROM fts_Files_memo1_text WHERE F_ID = new.F_ID;
 END;
 
 -- The single company row; every value empty until the company window fills it.

@@ -17,6 +17,7 @@ namespace {
 struct IndexedColumn {
     ArchiveTextColumn column;
     const char* name;  // in t_Files
+    const char* texts; // the indexed texts by F_ID, which the FTS5 table reads
     const char* table; // its FTS5 table
     const char* terms; // the table's vocabulary
     const char* nonText;       // partial index of the archives whose value is not text
@@ -24,9 +25,9 @@ struct IndexedColumn {
 };
 
 constexpr std::array<IndexedColumn, 3> kColumns = {{
-    {ArchiveTextColumn::Code, "F_code", "fts_Files_code", "fts_Files_code_terms", "ix_Files_code_nontext", "tr_Files_fts_code"},
-    {ArchiveTextColumn::Name, "F_name", "fts_Files_name", "fts_Files_name_terms", "ix_Files_name_nontext", "tr_Files_fts_name"},
-    {ArchiveTextColumn::Remarks, "F_memo1", "fts_Files_memo1", "fts_Files_memo1_terms", "ix_Files_memo1_nontext", "tr_Files_fts_memo1"},
+    {ArchiveTextColumn::Code, "F_code", "fts_Files_code_text", "fts_Files_code", "fts_Files_code_terms", "ix_Files_code_nontext", "tr_Files_fts_code"},
+    {ArchiveTextColumn::Name, "F_name", "fts_Files_name_text", "fts_Files_name", "fts_Files_name_terms", "ix_Files_name_nontext", "tr_Files_fts_name"},
+    {ArchiveTextColumn::Remarks, "F_memo1", "fts_Files_memo1_text", "fts_Files_memo1", "fts_Files_memo1_terms", "ix_Files_memo1_nontext", "tr_Files_fts_memo1"},
 }};
 
 constexpr const char* kInsertTrigger = "tr_Files_fts_insert";
@@ -63,13 +64,30 @@ std::string isText(const std::string& value)
 std::string insertRow(const IndexedColumn& c, const std::string& row)
 {
     const std::string value = row + "." + c.name;
-    return "INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT " + row + ".F_ID, " + indexedText(value) + " WHERE "
-        + isText(value) + "; ";
+    return "INSERT INTO " + s(c.texts) + " (F_ID, F_text) SELECT " + row + ".F_ID, " + indexedText(value) + " WHERE "
+        + isText(value) + "; INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT F_ID, F_text FROM " + c.texts
+        + " WHERE F_ID = " + row + ".F_ID; ";
 }
 
+// The index reads the texts it removes from the text table: that goes second.
 std::string deleteRows(const IndexedColumn& c, const std::string& ids)
 {
-    return "DELETE FROM " + s(c.table) + " WHERE rowid IN (" + ids + "); ";
+    return "DELETE FROM " + s(c.table) + " WHERE rowid IN (" + ids + "); DELETE FROM " + c.texts + " WHERE F_ID IN (" + ids
+        + "); ";
+}
+
+// The indexed texts of the archives after an F_ID (a number or a parameter).
+std::string copyTexts(const IndexedColumn& c, const std::string& after)
+{
+    const std::string value = "t_Files." + s(c.name);
+    return "INSERT INTO " + s(c.texts) + " (F_ID, F_text) SELECT F_ID, " + indexedText(value) + " FROM t_Files WHERE "
+        + isText(value) + " AND F_ID > " + after;
+}
+
+// Indexes the texts of the archives after an F_ID.
+std::string indexTexts(const IndexedColumn& c, const std::string& after)
+{
+    return "INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT F_ID, F_text FROM " + c.texts + " WHERE F_ID > " + after;
 }
 
 struct Definition {
@@ -82,9 +100,10 @@ std::vector<Definition> makeDefinitions()
 {
     std::vector<Definition> all;
     for (const IndexedColumn& c : kColumns) {
+        all.push_back({"TABLE", c.texts, "CREATE TABLE " + s(c.texts) + " (F_ID INTEGER PRIMARY KEY, F_text TEXT)"});
         all.push_back({"TABLE", c.table,
-                       "CREATE VIRTUAL TABLE " + s(c.table)
-                           + " USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0)"});
+                       "CREATE VIRTUAL TABLE " + s(c.table) + " USING fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0, content = '"
+                           + c.texts + "', content_rowid = 'F_ID')"});
         all.push_back({"TABLE", c.terms,
                        "CREATE VIRTUAL TABLE " + s(c.terms) + " USING fts5vocab(" + c.table + ", 'instance')"});
         all.push_back({"INDEX", c.nonText,
@@ -194,9 +213,8 @@ public:
 private:
     void fill(const IndexedColumn& c)
     {
-        const std::string value = "t_Files." + s(c.name);
-        RawStatement insert(m_db, "INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT F_ID, " + indexedText(value)
-                                      + " FROM t_Files WHERE F_ID > ?1 AND F_ID <= ?2 AND " + isText(value));
+        RawStatement texts(m_db, copyTexts(c, "?1") + " AND F_ID <= ?2");
+        RawStatement insert(m_db, indexTexts(c, "?1") + " AND F_ID <= ?2");
         RawStatement stepEnd(m_db, "SELECT F_ID FROM t_Files WHERE F_ID > ?1 ORDER BY F_ID LIMIT 1 OFFSET "
                                        + std::to_string(kRowsPerStep - 1));
         qint64 after = std::numeric_limits<qint64>::min();
@@ -207,9 +225,11 @@ private:
             const bool full = stepEnd.step();
             const qint64 end = full ? stepEnd.integer(0) : m_last;
             stepEnd.reset();
-            insert.bind(1, after).bind(2, end);
-            insert.run();
-            insert.reset();
+            for (RawStatement* statement : {&texts, &insert}) {
+                statement->bind(1, after).bind(2, end);
+                statement->run();
+                statement->reset();
+            }
             const qint64 rows = full ? kRowsPerStep : m_rows - passed;
             passed += rows;
             m_done += rows;
@@ -301,10 +321,10 @@ void BulkInsert::finish(qint64 afterId)
     sqlite3* db = sqliteHandleOf(m_connection);
     const std::string after = std::to_string(afterId);
     for (const IndexedColumn& c : kColumns) {
-        const std::string value = "t_Files." + s(c.name);
         runSql(db, "DELETE FROM " + s(c.table) + " WHERE rowid > " + after);
-        runSql(db, "INSERT INTO " + s(c.table) + " (rowid, F_text) SELECT F_ID, " + indexedText(value)
-                       + " FROM t_Files WHERE F_ID > " + after + " AND " + isText(value));
+        runSql(db, "DELETE FROM " + s(c.texts) + " WHERE F_ID > " + after);
+        runSql(db, copyTexts(c, after));
+        runSql(db, indexTexts(c, after));
     }
     for (const Definition& definition : allDefinitions()) {
         if (definition.name == kInsertTrigger)

@@ -139,7 +139,7 @@ TEST(SearchIndex, ANewDatabaseHasItAsTheDefinitionsSay)
     ASSERT_TRUE(connection.open(program.databaseFile()));
     EXPECT_TRUE(ArchiveSearchIndex::isCurrent(connection));
     EXPECT_EQ(ArchiveSearchIndex::ensure(connection), ArchiveSearchIndex::Outcome::AlreadyCurrent);
-    EXPECT_EQ(ArchiveSearchIndex::definitions().size(), 14u);
+    EXPECT_EQ(ArchiveSearchIndex::definitions().size(), 17u);
 }
 
 TEST(SearchIndex, ADatabaseOfAnEarlierVersionGetsItInOneBuildWithProgress)
@@ -177,6 +177,12 @@ TEST(SearchIndex, AnIndexThatDiffersFromTheDefinitionsIsMadeAgain)
          "create trigger tr_Files_fts_name after update of F_name on t_Files begin "
          "delete from fts_Files_name where rowid = old.F_ID; "
          "insert into fts_Files_name (rowid, F_text) values (new.F_ID, new.F_name); end"},
+        {"an index of the earlier form, with its own copy of the texts",
+         "drop trigger tr_Files_fts_insert; drop trigger tr_Files_fts_delete; drop trigger tr_Files_fts_code; "
+         "drop table fts_Files_code_terms; drop table fts_Files_code; drop table fts_Files_code_text; "
+         "create virtual table fts_Files_code using fts5(F_text, tokenize = 'trigram case_sensitive 1', columnsize = 0); "
+         "insert into fts_Files_code (rowid, F_text) select F_ID, lower(F_code) || char(1, 1) from t_Files; "
+         "create virtual table fts_Files_code_terms using fts5vocab(fts_Files_code, 'instance')"},
         {"a missing vocabulary", nullptr},
         {"a missing partial index", nullptr},
     };

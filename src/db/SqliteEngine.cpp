@@ -24,6 +24,10 @@ Q_LOGGING_CATEGORY(databaseLog, "dossara.database")
 
 namespace {
 
+// The engine's memory statistics take a lock at every allocation and the
+// program reads none; they are turned off before the first database opens.
+[[maybe_unused]] const bool kMemoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // Tables every database of this program has.
 const char* const kCheckStatement =
     "select count(*) from sqlite_master where type = 'table' and lower(name) in "

@@ -2,6 +2,12 @@
 
 #include "maintenance/ImportValues.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <future>
+#include <tuple>
+
 ImportReview::ImportReview(QVector<ImportField> mapping, const QVector<Field>& targetFields) : m_mapping(std::move(mapping))
 {
     for (int row = 0; row < m_mapping.size(); ++row) {
@@ -55,6 +61,42 @@ QString ImportReview::caption(int field) const
     return m_mapping[m_lastRowOf[field]].caption;
 }
 
+namespace {
+
+// Which review fields each of the two builders fills: the fields are
+// independent columns of the review, so they are filled side by side.
+std::array<QVector<int>, 2> fieldsPerBuilder(int fieldCount)
+{
+    std::array<QVector<int>, 2> halves;
+    for (int f = 0; f < fieldCount; ++f)
+        halves[static_cast<size_t>(f % 2)].push_back(f);
+    return halves;
+}
+
+}
+
+void ImportReview::buildField(const DataSet& sheet, int column, int field, DataSet& rows, QVector<Problem>& problems, int row) const
+{
+    if (column < 0) {
+        rows.addNull(field);
+        return;
+    }
+    QString reason;
+    QByteArrayView read;
+    if (ImportValues::takesText(m_targets[field]) && sheet.storedText(row, column, &read)) {
+        ImportValues::textFits(m_targets[field], read, &reason);
+        rows.addBytes(field, read.isEmpty() ? "" : read.data(), static_cast<size_t>(read.size()));
+    } else {
+        QByteArray shown = sheet.bytes(row, column);
+        QVariant value;
+        if (convert(field, QString::fromUtf8(shown), &value, &reason))
+            shown = ImportValues::shownText(m_targets[field], value).toUtf8();
+        rows.addBytes(field, shown.constData(), static_cast<size_t>(shown.size()));
+    }
+    if (!reason.isEmpty())
+        problems.push_back({row, field, reason});
+}
+
 ImportReview::BuildResult ImportReview::build(const DataSet& sheet, DataSet& rows, const RowProgress& progress) const
 {
     BuildResult result;
@@ -77,36 +119,40 @@ ImportReview::BuildResult ImportReview::build(const DataSet& sheet, DataSet& row
         anyMapped = true;
     }
     const int total = anyMapped ? sheet.recordCount() : 0;
-    for (int r = 0; r < total; ++r) {
-        for (int f = 0; f < m_targets.size(); ++f) {
-            if (columnOf[f] < 0) {
-                rows.addNull(f);
-                continue;
+    const std::array<QVector<int>, 2> fields = fieldsPerBuilder(static_cast<int>(m_targets.size()));
+    std::array<QVector<Problem>, 2> problems;
+    std::atomic<bool> stopped = false;
+    // Each builder fills its own fields (columns of rows) for every row; only
+    // the first reports progress, as the rows of its own fields.
+    const auto fill = [&](size_t builder) {
+        const QVector<int>& own = fields[builder];
+        const qint64 cells = qint64(own.size()) * total;
+        qint64 done = 0;
+        for (const int field : own) {
+            for (int r = 0; r < total; ++r) {
+                buildField(sheet, columnOf[field], field, rows, problems[builder], r);
+                if (++done % 256 != 0)
+                    continue;
+                if (stopped)
+                    return;
+                if (builder == 0 && progress && !progress(done * total / cells, total)) {
+                    stopped = true;
+                    return;
+                }
             }
-            QString reason;
-            QByteArrayView read;
-            if (ImportValues::takesText(m_targets[f]) && sheet.storedText(r, columnOf[f], &read)) {
-                ImportValues::textFits(m_targets[f], read, &reason);
-                rows.addBytes(f, read.isEmpty() ? "" : read.data(), static_cast<size_t>(read.size()));
-                if (!reason.isEmpty())
-                    result.problems.push_back({r, f, reason});
-                continue;
-            }
-            QByteArray shown = sheet.bytes(r, columnOf[f]);
-            QVariant value;
-            if (convert(f, QString::fromUtf8(shown), &value, &reason))
-                shown = ImportValues::shownText(m_targets[f], value).toUtf8();
-            if (!reason.isEmpty())
-                result.problems.push_back({r, f, reason});
-            rows.addBytes(f, shown.constData(), static_cast<size_t>(shown.size()));
         }
-        if (progress && (r + 1) % 256 == 0 && !progress(r + 1, total)) {
-            rows.endLoad();
-            rows.clear();
-            return {Built::Stopped, {}, {}};
-        }
-    }
+    };
+    std::future<void> second = std::async(std::launch::async, fill, size_t(1));
+    fill(0);
+    second.get();
     rows.endLoad();
+    if (stopped) {
+        rows.clear();
+        return {Built::Stopped, {}, {}};
+    }
+    result.problems = problems[0] + problems[1];
+    std::sort(result.problems.begin(), result.problems.end(),
+              [](const Problem& a, const Problem& b) { return std::tie(a.row, a.field) < std::tie(b.row, b.field); });
     if (progress)
         progress(total, total);
     return result;

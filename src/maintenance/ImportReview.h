@@ -54,6 +54,9 @@ public:
     int fieldOf(int mappingRow) const { return m_fieldOfRow[mappingRow]; }
 
 private:
+    // Fills the field of one review row from the sheet's column (-1: not read).
+    void buildField(const DataSet& sheet, int column, int field, DataSet& rows, QVector<Problem>& problems, int row) const;
+
     QVector<ImportField> m_mapping;
     QVector<Field> m_targets;     // per review field, named as the table names it
     QVector<bool> m_known;        // per review field: the table has it

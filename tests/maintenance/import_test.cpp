@@ -229,6 +229,21 @@ TEST_F(ImportTest, AColumnTheSheetLacksStopsTheBuildNamingIt)
     EXPECT_EQ(built->rows.recordCount(), 0);
 }
 
+TEST_F(ImportTest, AReviewStoppedOnTheWayHoldsNoRows)
+{
+    QList<QStringList> sheetRows = {kHeader};
+    for (int i = 0; i < 3000; ++i)
+        sheetRows << QStringList{QStringLiteral("A%1").arg(i), QStringLiteral("名称%1").arg(i), "2026-01-05", "1.5", "2026/3/4"};
+    DataSet sheet, rows;
+    loadSheet(sheetRows, sheet);
+    ImportReview review(mappingOf(kHeader), targetFields);
+    int calls = 0;
+    const auto built = review.build(sheet, rows, [&](qint64, qint64) { return ++calls < 3; });
+    EXPECT_EQ(built.result, ImportReview::Built::Stopped);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(rows.recordCount(), 0);
+}
+
 TEST_F(ImportTest, ValuesThatDoNotFitAreFoundWithTheirRowAndColumnAndShownAsRead)
 {
     const QString longName(51, QChar(u'长'));

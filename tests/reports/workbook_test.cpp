@@ -66,8 +66,53 @@ protected:
         out.write(bytes);
         return file(name);
     }
+    // A workbook of one sheet "S" whose sheet part is the given XML.
+    QString writeSheetXml(const QString& name, const QByteArray& sheet) const
+    {
+        QuaZip zip(file(name));
+        EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+        const std::pair<const char*, QByteArray> parts[] = {
+            {"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\" xmlns:r=\"r\"/></sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+            {"xl/worksheets/sheet1.xml", sheet},
+        };
+        for (const auto& [part, content] : parts) {
+            QuaZipFile entry(&zip);
+            EXPECT_TRUE(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(part)));
+            entry.write(content);
+            entry.close();
+        }
+        zip.close();
+        return file(name);
+    }
     QTemporaryDir dir;
 };
+
+// A sheet part of many rows (several megabytes): row i holds "文本i" and i,
+// numbered from 1 unless unnumbered says otherwise; sheet rows 3 and 4 are
+// left out, so that the reader gives them empty.
+struct LargeSheet {
+    QByteArray xml;
+    QList<QStringList> rows;
+};
+
+LargeSheet largeSheet(const std::function<bool(int row)>& unnumbered = {})
+{
+    LargeSheet sheet;
+    sheet.xml = "<?xml version=\"1.0\"?>\n<worksheet xmlns=\"x\"><sheetData>";
+    for (int row = 1; row <= 60000; ++row) {
+        if (row == 3 || row == 4) {
+            sheet.rows << QStringList();
+            continue;
+        }
+        const QByteArray number = QByteArray::number(row);
+        sheet.xml += (unnumbered && unnumbered(row)) ? "<row>" : "<row r=\"" + number + "\">";
+        sheet.xml += "<c t=\"inlineStr\"><is><t>文本" + number + "</t></is></c><c><v>" + number + "</v></c></row>";
+        sheet.rows << QStringList{QStringLiteral("文本%1").arg(row), QString::number(row)};
+    }
+    sheet.xml += "</sheetData></worksheet>";
+    return sheet;
+}
 
 }
 
@@ -259,4 +304,47 @@ TEST_F(WorkbookFilesTest, AVisitorStopsTheReadingAndProgressRises)
     EXPECT_EQ(seen, 100);
     EXPECT_TRUE(rising);
     EXPECT_GT(last, 0.0);
+}
+
+TEST_F(WorkbookFilesTest, ALargeSheetGivesTheRowsInOrderHoweverItIsCutForReading)
+{
+    const LargeSheet plain = largeSheet();
+    ASSERT_GT(plain.xml.size(), 4 * 1024 * 1024) << "large enough to be read in two halves";
+    // The first place a reader may cut the part is a "<row" past its middle;
+    // the texts inserted there hold one.
+    const qsizetype middle = plain.xml.indexOf("<row", plain.xml.size() / 2);
+    const int middleRow = plain.xml.mid(middle + 8, 8).split('"').first().toInt();
+    const QByteArray padding(80, ' ');
+    QList<QStringList> withCdataRow = plain.rows;
+    withCdataRow.insert(middleRow - 1, QStringList{QString::fromLatin1(padding + "<row ")});
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        QList<QStringList> rows;
+    };
+    const Case cases[] = {
+        {"rows numbered throughout", plain.xml, plain.rows},
+        {"a comment holding a row start where the part would be cut",
+         QByteArray(plain.xml).insert(middle, "<!--" + padding + "<row r=\"7\"><c><v>9</v></c></row> -->"), plain.rows},
+        {"an unnumbered row whose text holds a row start there",
+         QByteArray(plain.xml).insert(middle, "<row><c t=\"str\"><v><![CDATA[" + padding + "<row ]]></v></c></row>"), withCdataRow},
+        {"rows without numbers from shortly before the middle", largeSheet([](int row) { return row > 29000; }).xml, plain.rows},
+        {"rows without numbers from well before the middle", largeSheet([](int row) { return row > 20000; }).xml, plain.rows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<QStringList> rows = rowsOfFile(writeSheetXml("large.xlsx", c.xml));
+        ASSERT_EQ(rows.size(), c.rows.size());
+        EXPECT_EQ(rows, c.rows);
+    }
+
+    // Stopped in the first half; a fault in the second is the sheet's fault.
+    auto workbook = WorkbookFiles::open(writeSheetXml("large.xlsx", plain.xml));
+    int seen = 0;
+    EXPECT_FALSE(workbook->readRows("S", [&](const QByteArrayList&, double) { return ++seen < 100; }));
+    EXPECT_EQ(seen, 100);
+    QByteArray broken = plain.xml;
+    broken.replace(broken.lastIndexOf("</c></row>"), 10, "</row>");
+    auto damaged = WorkbookFiles::open(writeSheetXml("broken.xlsx", broken));
+    EXPECT_THROW(rowsOf(*damaged, "S"), WorkbookError);
 }

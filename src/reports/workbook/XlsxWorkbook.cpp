@@ -4,10 +4,13 @@
 #include "reports/workbook/XmlScanner.h"
 
 #include <QHash>
-
-#include <future>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <vector>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -330,6 +333,170 @@ QByteArray cellText(QByteArrayView type, XlsxWorkbook::NumberKind kind, const QB
 
 }
 
+namespace {
+
+// Sheets smaller than this are read by one reader.
+constexpr qsizetype kSplitFrom = 4 * 1024 * 1024;
+
+// The rows of a stretch of a sheet part as its <row> elements give them:
+// the row number its "r" attribute gives (0 when none) and the cells' texts.
+class RowScan {
+public:
+    enum class Result { Done, Stopped, Failed };
+    using Row = std::function<bool(int number, const QByteArrayList& cells, qsizetype offset)>;
+
+    RowScan(const QVector<XlsxWorkbook::NumberKind>& kinds, const QByteArrayList& shared, bool date1904)
+        : m_kinds(kinds), m_shared(shared), m_date1904(date1904)
+    {
+    }
+
+    Result run(XmlScanner& xml, const Row& row) const
+    {
+        QByteArrayList cells;
+        int number = 0;
+        int nextColumn = 0;
+        for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::End;) {
+            if (token == XmlScanner::Token::Error)
+                return Result::Failed;
+            if (token == XmlScanner::Token::EndElement && xml.name() == "row") {
+                if (!row(number, cells, xml.offset()))
+                    return Result::Stopped;
+                continue;
+            }
+            if (token != XmlScanner::Token::StartElement)
+                continue;
+            if (xml.name() == "row") {
+                bool numbered = false;
+                number = xml.attribute("r").toInt(&numbered);
+                if (!numbered || number < 1)
+                    number = 0;
+                cells.clear();
+                nextColumn = 0;
+            } else if (xml.name() == "c" && !readCell(xml, cells, nextColumn)) {
+                return Result::Failed;
+            }
+        }
+        return Result::Done;
+    }
+
+private:
+    bool readCell(XmlScanner& xml, QByteArrayList& cells, int& nextColumn) const
+    {
+        int column = nextColumn;
+        QByteArrayView type;
+        int style = 0;
+        xml.forEachAttribute([&](QByteArrayView name, QByteArrayView raw) {
+            if (name == "r") {
+                if (const int referenced = columnOf(raw); referenced >= 0)
+                    column = referenced;
+            } else if (name == "t") {
+                type = raw;
+            } else if (name == "s") {
+                style = raw.toInt();
+            }
+        });
+        nextColumn = column + 1;
+        const XlsxWorkbook::NumberKind kind = m_kinds.value(style, XlsxWorkbook::NumberKind::Number);
+        QByteArray value;
+        for (int depth = 1; depth > 0;) {
+            const XmlScanner::Token inner = xml.next();
+            if (inner == XmlScanner::Token::Error || inner == XmlScanner::Token::End)
+                return false;
+            if (inner == XmlScanner::Token::EndElement) {
+                --depth;
+            } else if (inner == XmlScanner::Token::StartElement) {
+                if (xml.name() == "v")
+                    value = valueText(xml);
+                else if (xml.name() == "is")
+                    value = itemText(xml);
+                else if (!xml.skipElement())
+                    return false;
+            }
+        }
+        const QByteArray text = cellText(type, kind, value, m_shared, m_date1904);
+        if (!text.isEmpty()) {
+            while (cells.size() < column)
+                cells << QByteArray();
+            if (cells.size() == column)
+                cells << text;
+            else
+                cells[column] = text;
+        }
+        return true;
+    }
+
+    const QVector<XlsxWorkbook::NumberKind>& m_kinds;
+    const QByteArrayList& m_shared;
+    bool m_date1904;
+};
+
+// Hands the rows to the visitor in order, with the empty rows the numbers
+// skip; the first `skip` rows (those handed over before) are left out.
+class RowSequence {
+public:
+    RowSequence(const Workbook::RowVisitor& visit, double size, qint64 skip) : m_visit(visit), m_size(size), m_skip(skip) {}
+
+    bool add(int number, const QByteArrayList& cells, qsizetype offset)
+    {
+        const int row = number >= m_nextRow ? number : m_nextRow;
+        for (; m_nextRow < row; ++m_nextRow) {
+            if (!hand(QByteArrayList(), offset))
+                return false;
+        }
+        m_nextRow = row + 1;
+        return hand(cells, offset);
+    }
+    qint64 handed() const { return m_handed; }
+
+private:
+    bool hand(const QByteArrayList& cells, qsizetype offset)
+    {
+        if (m_handed++ < m_skip)
+            return true;
+        return m_visit(cells, double(offset) / m_size);
+    }
+
+    const Workbook::RowVisitor& m_visit;
+    double m_size;
+    qint64 m_skip;
+    qint64 m_handed = 0;
+    int m_nextRow = 1; // the sheet's row numbers start at 1
+};
+
+// Where a large sheet part may be cut in two for two readers: the start of a
+// <row> element past its middle, and the elements open at the first row
+// (worksheet and sheetData, as the part names them). A cut that turns out not
+// to stand between two rows is found when the first half is read.
+struct Cut {
+    qsizetype at = -1;
+    QVector<QByteArrayView> open;
+};
+
+Cut cutOf(const QByteArray& data)
+{
+    if (data.size() < kSplitFrom)
+        return {};
+    XmlScanner prologue(data);
+    for (XmlScanner::Token token; (token = prologue.next()) != XmlScanner::Token::End;) {
+        if (token == XmlScanner::Token::Error)
+            return {};
+        if (token == XmlScanner::Token::StartElement && prologue.name() == "row")
+            break;
+    }
+    QVector<QByteArrayView> open = prologue.openElements();
+    if (open.size() < 2)
+        return {};
+    open.removeLast(); // the row itself
+    for (qsizetype at = data.indexOf("<row", data.size() / 2); at >= 0; at = data.indexOf("<row", at + 4)) {
+        const char after = at + 4 < data.size() ? data[at + 4] : '\0';
+        if (after == ' ' || after == '>' || after == '\t' || after == '\n' || after == '\r')
+            return {at, open};
+    }
+    return {};
+}
+
+}
+
 bool XlsxWorkbook::readRows(const QString& sheetName, const RowVisitor& visit)
 {
     const Sheet* sheet = nullptr;
@@ -348,73 +515,52 @@ bool XlsxWorkbook::readRows(const QString& sheetName, const RowVisitor& visit)
     }
     const QByteArray data = unpacked.get();
     const double size = double(std::max<qsizetype>(data.size(), 1));
-    XmlScanner xml(data);
-    QByteArrayList cells;
-    int nextRow = 1; // the sheet's row numbers start at 1
-    int row = 0;
-    int nextColumn = 0;
-    for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::End;) {
-        checkScan(xml, token, sheet->part);
-        if (token == XmlScanner::Token::EndElement && xml.name() == "row") {
-            nextRow = row + 1;
-            if (!visit(cells, double(xml.offset()) / size))
-                return false;
-            continue;
-        }
-        if (token != XmlScanner::Token::StartElement)
-            continue;
-        if (xml.name() == "row") {
-            bool numbered = false;
-            row = xml.attribute("r").toInt(&numbered);
-            if (!numbered || row < nextRow)
-                row = nextRow;
-            for (; nextRow < row; ++nextRow) {
-                if (!visit(QByteArrayList(), double(xml.offset()) / size))
+    const RowScan scan(m_styleKinds, m_sharedStrings, m_date1904);
+    qint64 handed = 0;
+    // A large sheet is read in two halves side by side: the first handed on
+    // as it is read, the second kept until the first is through.
+    if (const Cut cut = cutOf(data); cut.at > 0) {
+        struct Kept {
+            int number;
+            QByteArrayList cells;
+            qsizetype offset;
+        };
+        std::vector<Kept> kept;
+        std::atomic<bool> stopped = false;
+        XmlScanner second(data, cut.at, data.size(), cut.open);
+        std::future<RowScan::Result> secondRead = std::async(std::launch::async, [&] {
+            return scan.run(second, [&](int number, const QByteArrayList& cells, qsizetype offset) {
+                kept.push_back({number, cells, offset});
+                return !stopped;
+            });
+        });
+        XmlScanner first(data, 0, cut.at, {});
+        RowSequence sequence(visit, size, 0);
+        const RowScan::Result firstRead = scan.run(first, [&](int number, const QByteArrayList& cells, qsizetype offset) {
+            return sequence.add(number, cells, offset);
+        });
+        stopped = firstRead == RowScan::Result::Stopped;
+        const RowScan::Result secondResult = secondRead.get();
+        if (firstRead == RowScan::Result::Stopped)
+            return false;
+        const bool cutBetweenRows = firstRead == RowScan::Result::Done && first.openElements() == cut.open;
+        if (cutBetweenRows && secondResult == RowScan::Result::Done && second.openElements().isEmpty()
+            && (kept.empty() || kept.front().number > 0)) {
+            for (const Kept& row : kept) {
+                if (!sequence.add(row.number, row.cells, row.offset))
                     return false;
             }
-            cells.clear();
-            nextColumn = 0;
-        } else if (xml.name() == "c") {
-            int column = nextColumn;
-            QByteArrayView type;
-            int style = 0;
-            xml.forEachAttribute([&](QByteArrayView name, QByteArrayView raw) {
-                if (name == "r") {
-                    if (const int referenced = columnOf(raw); referenced >= 0)
-                        column = referenced;
-                } else if (name == "t") {
-                    type = raw;
-                } else if (name == "s") {
-                    style = raw.toInt();
-                }
-            });
-            nextColumn = column + 1;
-            const NumberKind kind = m_styleKinds.value(style, NumberKind::Number);
-            QByteArray value;
-            for (int depth = 1; depth > 0;) {
-                const XmlScanner::Token inner = xml.next();
-                checkScan(xml, inner, sheet->part);
-                if (inner == XmlScanner::Token::EndElement) {
-                    --depth;
-                } else if (inner == XmlScanner::Token::StartElement) {
-                    if (xml.name() == "v")
-                        value = valueText(xml);
-                    else if (xml.name() == "is")
-                        value = itemText(xml);
-                    else if (!xml.skipElement())
-                        checkScan(xml, XmlScanner::Token::Error, sheet->part);
-                }
-            }
-            const QByteArray text = cellText(type, kind, value, m_sharedStrings, m_date1904);
-            if (!text.isEmpty()) {
-                while (cells.size() < column)
-                    cells << QByteArray();
-                if (cells.size() == column)
-                    cells << text;
-                else
-                    cells[column] = text;
-            }
+            return true;
         }
+        handed = sequence.handed();
     }
-    return true;
+    // One reader for the whole part, leaving out the rows handed on before.
+    XmlScanner xml(data);
+    RowSequence sequence(visit, size, handed);
+    const RowScan::Result result = scan.run(xml, [&](int number, const QByteArrayList& cells, qsizetype offset) {
+        return sequence.add(number, cells, offset);
+    });
+    if (result == RowScan::Result::Failed)
+        damaged(sheet->part + QStringLiteral(" ") + xml.errorString());
+    return result == RowScan::Result::Done;
 }

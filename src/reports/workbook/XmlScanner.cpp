@@ -1,5 +1,6 @@
 #include "reports/workbook/XmlScanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -79,6 +80,11 @@ bool resolveReferences(QByteArrayView raw, QByteArray* text)
 
 XmlScanner::XmlScanner(const QByteArray& document) : m_data(document.constData()), m_size(document.size()) {}
 
+XmlScanner::XmlScanner(const QByteArray& document, qsizetype from, qsizetype to, QVector<QByteArrayView> open)
+    : m_data(document.constData()), m_size(std::min(to, document.size())), m_at(from), m_stretch(true), m_open(std::move(open))
+{
+}
+
 XmlScanner::Token XmlScanner::fail(const char* what)
 {
     if (m_error.isEmpty())
@@ -109,7 +115,7 @@ XmlScanner::Token XmlScanner::next()
     }
     for (;;) {
         if (m_at >= m_size) {
-            if (!m_open.isEmpty() || !m_rootDone)
+            if (!m_stretch && (!m_open.isEmpty() || !m_rootDone))
                 return fail("文档不完整");
             return Token::End;
         }

@@ -18,6 +18,11 @@ public:
     enum class Token { StartElement, EndElement, Text, End, Error };
 
     explicit XmlScanner(const QByteArray& document);
+    // Reads the bytes [from, to) of a document as a stretch of it, which
+    // begins inside the given open elements (names as the document writes
+    // them, prefix included) and ends at `to` with End, whatever is open then:
+    // openElements() tells. Several readers may share a document this way.
+    XmlScanner(const QByteArray& document, qsizetype from, qsizetype to, QVector<QByteArrayView> open);
 
     Token next();
     // The element's name without its prefix (start and end elements).
@@ -39,6 +44,7 @@ public:
     // its children included); the reader stands on its end afterwards.
     QByteArray elementText();
     qsizetype offset() const { return m_at; }
+    const QVector<QByteArrayView>& openElements() const { return m_open; }
     QString errorString() const { return m_error; }
 
 private:
@@ -56,6 +62,7 @@ private:
     bool m_textIsRaw = false;   // CDATA: no references to resolve
     bool m_pendingEnd = false;  // an empty element's end comes next
     bool m_rootDone = false;
+    bool m_stretch = false;     // ends at m_size whatever is open
     QVector<QByteArrayView> m_open; // names of the open elements
     QString m_error;
 };

@@ -10,6 +10,8 @@
 // (as the review holds them) into t_Files of another new database through the
 // SQLite C API, one prepared statement in one transaction, in the same run;
 // the search index is kept by its row triggers there, as for any client.
+// Also measured: the same bare insert without the search index (its insert
+// trigger dropped), what the engine takes for the rows and their indexes.
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/NewDatabase.h"
@@ -162,11 +164,13 @@ void check(sqlite3* db, int rc)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void bareInsert(const PlainRows& plain, const QString& databaseFile)
+void bareInsert(const PlainRows& plain, const QString& databaseFile, bool searchIndex)
 {
     sqlite3* db = nullptr;
     check(db, sqlite3_open(QFile::encodeName(databaseFile).constData(), &db));
     check(db, sqlite3_exec(db, "PRAGMA journal_mode=wal", nullptr, nullptr, nullptr));
+    if (!searchIndex)
+        check(db, sqlite3_exec(db, "DROP TRIGGER tr_Files_fts_insert", nullptr, nullptr, nullptr));
     std::string names, marks;
     for (const std::string& column : plain.columns) {
         names += (names.empty() ? "" : ",") + column;
@@ -220,10 +224,14 @@ int main(int argc, char* argv[])
                 throw std::runtime_error("imported " + std::to_string(kept) + " rows");
         }
         const PlainRows plain = plainRowsOf(imported);
+        std::vector<double> rowsOnly;
         for (int run = 0; run < 3; ++run) {
             const QString bare = newDatabase(folder, QStringLiteral("import_100k_bare.mdb"));
-            baseline.push_back(secondsOf([&] { bareInsert(plain, bare); }));
+            baseline.push_back(secondsOf([&] { bareInsert(plain, bare, true); }));
+            const QString rows = newDatabase(folder, QStringLiteral("import_100k_bare.mdb"));
+            rowsOnly.push_back(secondsOf([&] { bareInsert(plain, rows, false); }));
         }
+        BenchReport::figure("import_100k_bare_without_search_index", median(rowsOnly), "s");
         const double value = median(ours);
         BenchReport::note("rows per second: " + std::to_string(int(kRows / value)));
         BenchReport::figure("import_100k", value, "s", median(baseline));

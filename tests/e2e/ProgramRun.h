@@ -22,6 +22,8 @@ public:
     bool waitForExit(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
     QString output();
+    // The program folder, with the files shipped beside the program.
+    QString folder() const { return m_folder.path(); }
 
     // The program's database, opened beside the running program.
     Connection& database();

@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "XDisplay.h"
 
+#include <QDir>
 #include <QPoint>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ const QString kStatisticsWindow = QStringLiteral("^档案统计分析图表$");
 const QString kReportPreview = QStringLiteral("^报表预览$");
 const QString kBorrowingRecords = QStringLiteral("^档案借阅管理$");
 const QString kArchivePicker = QStringLiteral("^档案选择$");
+const QString kImportWizard = QStringLiteral("^Excel 数据导入$");
+const QString kBackupWindow = QStringLiteral("^系统备份及恢复$");
+const QString kRestorePassword = QStringLiteral("^密码提示$");
+const QString kRestoreFileDialog = QStringLiteral("^选择要恢复的备份文件$");
+const QPoint kRestoreButton(137, 276); // "恢复" in the backup window
 const QPoint kBorrowingRecordsButton(116, 61); // "借阅记录" on the main window's toolbar
 constexpr int kSettleMs = 1500; // long enough for a second box to show up if one were coming
 
@@ -442,4 +448,71 @@ TEST_F(EndToEnd, ABorrowingAddedInTheRecordsWindowThroughThePickerIsListed)
     display->key(QStringLiteral("ctrl+e"));
     EXPECT_FALSE(display->waitForWindow(kModifyBorrowing, 5000).isEmpty()) << "the new borrowing is listed";
     EXPECT_EQ(messageBoxes(), 0);
+}
+
+TEST_F(EndToEnd, TheShippedSampleIsImportedThroughTheWizardFromTheDataMenu)
+{
+    const qint64 before = archives();
+    const qint64 last = program->count(QStringLiteral("select max(F_ID) from t_Files"));
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->click(main, 24, 10); // 文件
+    for (int i = 0; i < 4; ++i)
+        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
+    display->key(QStringLiteral("Return"));    // 导入档案资料, the first entry
+    const QString wizard = display->waitForWindow(kImportWizard, 5000);
+    ASSERT_FALSE(wizard.isEmpty()) << "no import wizard";
+    display->focus(wizard);
+    display->click(wizard, 337, 211); // the source file's box
+    display->type(program->folder() + QStringLiteral("/sample1.xlsx"));
+    const QSize size = display->windowSize(wizard);
+    // 下一步 to the sheet, the mapping and the review; then 完成 in its place.
+    for (int step = 0; step < 4; ++step) {
+        display->click(wizard, size.width() - 138, size.height() - 25);
+        XDisplay::pause(700);
+    }
+    EXPECT_EQ(messageBoxesAfterAPress(), 1) << "导入非常成功, once";
+    EXPECT_EQ(archives(), before + 6) << "the sample's six rows";
+    EXPECT_EQ(archives(QStringLiteral("F_ID > %1 and F_mainID = F_ID and F_code <> ''").arg(last)), 6) << "each its own group";
+    answer(QStringLiteral("Return"));
+    EXPECT_TRUE(XDisplay::waitUntil([&] { return display->windows(kImportWizard).isEmpty(); }, 5000));
+}
+
+TEST_F(EndToEnd, ABackupIsRestoredFromTheDataMenuAndTheDatabaseBeforeIsKept)
+{
+    const QString backup = program->folder() + QStringLiteral("/before.back");
+    program->database().execute(QStringLiteral("vacuum into '%1'").arg(backup));
+    addArchive(QStringLiteral("0000-E2E-AFTER"), QStringLiteral("办公室"));
+    const QString afterBackup = QStringLiteral("F_code = '0000-E2E-AFTER'");
+    const qint64 before = archives();
+    const QString main = startAndLogIn(QStringLiteral("admin"), QString());
+    display->click(main, 24, 10); // 文件
+    for (int i = 0; i < 4; ++i)
+        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
+    display->key(QStringLiteral("Up"));
+    display->key(QStringLiteral("Up")); // 数据备份恢复, above 压缩修复数据
+    display->key(QStringLiteral("Return"));
+    const QString window = display->waitForWindow(kBackupWindow, 5000);
+    ASSERT_FALSE(window.isEmpty()) << "no backup window";
+    display->click(window, kRestoreButton.x(), kRestoreButton.y());
+    const QString password = display->waitForWindow(kRestorePassword, 5000);
+    ASSERT_FALSE(password.isEmpty()) << "no password prompt";
+    display->focus(password);
+    display->key(QStringLiteral("Return")); // the password of admin is empty
+    const QString files = display->waitForWindow(kRestoreFileDialog, 5000);
+    ASSERT_FALSE(files.isEmpty()) << "no file dialog";
+    display->focus(files);
+    display->type(backup);
+    display->key(QStringLiteral("Return"));
+    EXPECT_EQ(messageBoxesAfterAPress(), 1) << "the question before the restore";
+    answer(QStringLiteral("y"));
+    ASSERT_TRUE(XDisplay::waitUntil([&] { return archives(afterBackup) == 0; }, 10000)) << "the backup's archives are back";
+    EXPECT_EQ(archives(), before - 1);
+    EXPECT_EQ(messageBoxesAfterAPress(), 1) << "the restart question naming the copy";
+    answer(QStringLiteral("n"));
+
+    const QStringList copies = QDir(program->folder() + QStringLiteral("/data")).entryList({QStringLiteral("Dossara.mdb.before-restore-*")});
+    ASSERT_EQ(copies.size(), 1) << "the database as it was before is kept";
+    Connection copy;
+    ASSERT_TRUE(copy.open(program->folder() + QStringLiteral("/data/") + copies.first()));
+    EXPECT_EQ(copy.scalar(QStringLiteral("select count(*) from t_Files where ") + afterBackup).toInt(), 1);
 }

@@ -3,17 +3,23 @@
 #include "app/IniSettings.h"
 #include "maintenance/Backup.h"
 #include "maintenance/MaintenanceTexts.h"
+#include "maintenance/MountPoints.h"
+#include "maintenance/ui/TDlgSelectPath.h"
 #include "maintenance/ui/TFrmDataBack.h"
 #include "platform/Passwords.h"
 #include "support/ui/WindowTools.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -210,4 +216,31 @@ TEST_F(BackupWindowTest, YesToTheRestartEndsTheProgram)
     seams.messages.answers = {MessYes, MessYes};
     window.restoreButton()->click();
     EXPECT_EQ(seams.desktop.endCodes, std::vector<int>{0});
+}
+
+TEST(FolderChooser, OpensOnTheDriveAndFolderOfThePathAndGivesTheChosenFolderOnOkOnly)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("备份/二"));
+    const QString start = folder.filePath("备份");
+    TDlgSelectPath dialog(start);
+    EXPECT_EQ(dialog.driveBox()->itemText(0), "/") << "the root comes first";
+    EXPECT_EQ(dialog.driveBox()->currentText(), MountPoints::holding(start, MountPoints::list()));
+    EXPECT_EQ(dialog.pathLine()->text(), start);
+
+    auto* model = qobject_cast<QFileSystemModel*>(dialog.folderTree()->model());
+    ASSERT_NE(model, nullptr);
+    const QString inner = folder.filePath("备份/二");
+    dialog.folderTree()->setCurrentIndex(model->index(inner));
+    EXPECT_EQ(dialog.pathLine()->text(), inner);
+    dialog.reject();
+    EXPECT_EQ(dialog.chosenPath(), start) << "取消 keeps the path it opened with";
+    dialog.accept();
+    EXPECT_EQ(dialog.chosenPath(), inner);
+
+    const QString other = dialog.driveBox()->itemText(dialog.driveBox()->count() - 1);
+    if (other != dialog.driveBox()->currentText()) {
+        dialog.driveBox()->setCurrentText(other);
+        EXPECT_EQ(dialog.pathLine()->text(), other) << "another drive shows its root";
+    }
 }

@@ -282,3 +282,33 @@ TEST_F(ImportWizardTest, AValueThatDoesNotFitIsShownWithItsRowAndColumnAndNothin
     EXPECT_EQ(seams.messages.texts(), QStringList{MaintenanceTexts::kImported});
     EXPECT_EQ(importedCodes(), QStringList({"A1", "A2"}));
 }
+
+TEST_F(ImportWizardTest, StopWhileReadingStaysOnTheFirstPageAndStopWhileWritingWritesNothing)
+{
+    QByteArray many = "档案编号,档案名称\n";
+    for (int i = 0; i < 3000; ++i)
+        many += "B" + QByteArray::number(i) + ",名称" + QByteArray::number(i) + "\n";
+    bool stopOnProgress = true;
+    QObject::connect(wizard.progressBar(), &QProgressBar::valueChanged, &wizard, [&](int value) {
+        if (stopOnProgress && value > 0)
+            wizard.stopButton()->click();
+    });
+
+    wizard.sourceBox()->setText(writeSheet("many.csv", many));
+    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.step(), 0) << "the reading was stopped";
+    EXPECT_TRUE(wizard.stopButton()->isHidden());
+    EXPECT_TRUE(wizard.nextButton()->isEnabled());
+
+    stopOnProgress = false;
+    for (int step = 1; step <= 3; ++step)
+        wizard.nextButton()->click();
+    ASSERT_EQ(wizard.step(), 3);
+    ASSERT_EQ(wizard.reviewRows().recordCount(), 3000);
+    stopOnProgress = true;
+    wizard.nextButton()->click();
+    EXPECT_EQ(seams.messages.texts(), QStringList{MaintenanceTexts::kImportCancelled});
+    EXPECT_EQ(count("t_Files"), 0) << "a stopped import writes nothing";
+    EXPECT_EQ(wizard.step(), 3);
+    EXPECT_TRUE(wizard.isVisible());
+}

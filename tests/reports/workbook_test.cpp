@@ -237,22 +237,7 @@ TEST_F(WorkbookFilesTest, AnythingButAReadableWorkbookIsRefusedWithoutACrash)
         zip.close();
     }
     // A workbook whose sheet is not well-formed XML.
-    {
-        QuaZip zip(file("broken-sheet.xlsx"));
-        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
-        const std::pair<const char*, const char*> parts[] = {
-            {"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\" xmlns:r=\"r\"/></sheets></workbook>"},
-            {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>x</t></is></c>"},
-        };
-        for (const auto& [name, content] : parts) {
-            QuaZipFile entry(&zip);
-            ASSERT_TRUE(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
-            entry.write(content);
-            entry.close();
-        }
-        zip.close();
-    }
+    writeSheetXml("broken-sheet.xlsx", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>x</t></is></c>");
     const QStringList refused = {
         writeBytes("text.xls", "档案编号,档案名称\nA,B\n"),
         writeBytes("text.xlsx", "just text"),

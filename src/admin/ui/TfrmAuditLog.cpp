@@ -91,10 +91,8 @@ QWidget* TfrmAuditLog::buildDetails()
 // The period of the first opening: this month up to today.
 void TfrmAuditLog::firstShown()
 {
-    const QDate today = clockToday();
-    m_from->setDate(QDate(today.year(), today.month(), 1));
+    showMonthUpTo(*m_from, *m_to, clockToday());
     m_from->setChecked(true);
-    m_to->setDate(today);
     m_to->setChecked(true);
     for (DateBox* box : {m_from, m_to})
         connect(box, &DateBox::changed, this, &ListWindow::runQuery);
@@ -103,10 +101,8 @@ void TfrmAuditLog::firstShown()
 BoundStatement TfrmAuditLog::listStatement() const
 {
     AuditLogFilter filter;
-    if (m_from->isChecked())
-        filter.from = m_from->date();
-    if (m_to->isChecked())
-        filter.to = m_to->date();
+    filter.from = m_from->chosenDate();
+    filter.to = m_to->chosenDate();
     if (const std::optional<QString> value = valueList()->chosenValue()) {
         filter.by = valueList()->typeIndex() == 0 ? AuditLogFilter::By::Operator : AuditLogFilter::By::Window;
         filter.value = *value;

@@ -179,8 +179,7 @@ void TDlgDangAnCx::prepareDates()
     for (int row = 0; row < ArchiveQueryCriteria::DateRowCount; ++row) {
         DateRow& date = m_dates[row];
         date.check->setText(captions[row] + QStringLiteral("：自"));
-        date.from->setDate(QDate(today.year(), today.month(), 1));
-        date.to->setDate(today);
+        showMonthUpTo(*date.from, *date.to, today);
         date.from->setChecked(true);
         date.to->setChecked(true);
         date.check->setChecked(false);

@@ -80,10 +80,8 @@ void RecordsWindow::buildQueryStrip()
 // This month up to today; the value list then runs the first query.
 void RecordsWindow::firstShown()
 {
-    const QDate today = clockToday();
-    m_from->setDate(QDate(today.year(), today.month(), 1));
+    showMonthUpTo(*m_from, *m_to, clockToday());
     m_from->setChecked(true);
-    m_to->setDate(today);
     m_to->setChecked(true);
     for (DateBox* box : {m_from, m_to})
         connect(box, &DateBox::changed, this, &ListWindow::runQuery);
@@ -102,10 +100,8 @@ void RecordsWindow::queryTypeChosen()
 BoundStatement RecordsWindow::listStatement() const
 {
     RecordListFilter filter;
-    if (m_from->isChecked())
-        filter.from = m_from->date();
-    if (m_to->isChecked())
-        filter.to = m_to->date();
+    filter.from = m_from->chosenDate();
+    filter.to = m_to->chosenDate();
     filter.queryType = m_queryType->currentIndex();
     filter.content = m_content->text();
     filter.listType = valueList()->typeIndex();

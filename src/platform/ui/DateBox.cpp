@@ -41,6 +41,11 @@ bool DateBox::isChecked() const
     return !m_check || m_check->isChecked();
 }
 
+std::optional<QDate> DateBox::chosenDate() const
+{
+    return isChecked() ? std::optional<QDate>(date()) : std::nullopt;
+}
+
 void DateBox::setChecked(bool checked)
 {
     if (m_check)
@@ -75,4 +80,10 @@ void DateBox::setTabStop(bool inTabOrder)
     m_edit->setFocusPolicy(policy);
     if (m_check)
         m_check->setFocusPolicy(policy);
+}
+
+void showMonthUpTo(DateBox& from, DateBox& to, const QDate& day)
+{
+    from.setDate(QDate(day.year(), day.month(), 1));
+    to.setDate(day);
 }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QDateEdit;
 
@@ -19,6 +21,8 @@ public:
     void setDate(const QDate& date);
     bool isChecked() const;
     void setChecked(bool checked);
+    // The date when checked, none when not.
+    std::optional<QDate> chosenDate() const;
 
     // "yyyy-MM-dd" when checked, "1900-08-14" when not.
     QString storedText() const;
@@ -43,3 +47,7 @@ private:
     QCheckBox* m_check = nullptr;
     QDateEdit* m_edit = nullptr;
 };
+
+// A period of two boxes on this month up to the given day: "from" on the
+// first of its month, "to" on the day itself; their ticks stay as they are.
+void showMonthUpTo(DateBox& from, DateBox& to, const QDate& day);

@@ -167,8 +167,7 @@ void DetailQueryWindow::firstShown()
 {
     const QDate today = clockToday();
     for (const DatePair& pair : m_dates) {
-        pair.from->setDate(QDate(today.year(), today.month(), 1));
-        pair.to->setDate(today);
+        showMonthUpTo(*pair.from, *pair.to, today);
         pair.from->setChecked(false);
         pair.to->setChecked(false);
     }
@@ -176,10 +175,9 @@ void DetailQueryWindow::firstShown()
 
 DetailQueryValues DetailQueryWindow::values() const
 {
-    const auto picked = [](const DateBox* box) { return box->isChecked() ? std::optional<QDate>(box->date()) : std::nullopt; };
     DetailQueryValues values;
     for (const DatePair& pair : m_dates)
-        values.dates.push_back({picked(pair.from), picked(pair.to)});
+        values.dates.push_back({pair.from->chosenDate(), pair.to->chosenDate()});
     for (const QWidget* box : m_boxes)
         values.texts << textOf(box);
     return values;

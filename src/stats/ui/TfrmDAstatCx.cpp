@@ -93,9 +93,7 @@ TfrmDAstatCx::TfrmDAstatCx(TdmData& data, QWidget* parent)
     layout->addWidget(body, 1);
     layout->addWidget(buildStatusBar());
 
-    const QDate today = clockToday();
-    m_from->setDate(QDate(today.year(), today.month(), 1));
-    m_to->setDate(today);
+    showMonthUpTo(*m_from, *m_to, clockToday());
     m_from->setChecked(true);
     m_to->setChecked(true);
     m_modes->setCurrentRow(0);
@@ -296,8 +294,7 @@ void TfrmDAstatCx::runStatistics()
     if (m_modes->currentRow() < 0)
         m_modes->setCurrentRow(0);
     m_grid->setColumnTitle(0, ItemTypes::caption(mode()));
-    const auto picked = [](const DateBox* box) { return box->isChecked() ? std::optional<QDate>(box->date()) : std::nullopt; };
-    const QString statement = ArchiveStatistics::statement(mode(), picked(m_from), picked(m_to), Session::current());
+    const QString statement = ArchiveStatistics::statement(mode(), m_from->chosenDate(), m_to->chosenDate(), Session::current());
     if (!m_data.open(statement, m_result) || m_result.isEmpty()) {
         clearCharts(); // rather than the groups of an earlier query
         return;

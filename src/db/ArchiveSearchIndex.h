@@ -32,7 +32,8 @@ enum class ArchiveTextColumn { Code, Name, Remarks };
 // per column (fts_Files_*_text), which the FTS5 table reads as its external
 // content, so that a row is removed by its rowid alone, whatever the archive
 // holds by then; a bulk fill copies the texts and indexes them with one
-// statement each, which FTS5's own content table would write row by row. Each trigger also removes the rows of the archive's new F_ID before it
+// statement each, which FTS5's own content table would write row by row.
+// Each trigger also removes the rows of the archive's new F_ID before it
 // writes them, so that an archive replaced without its delete trigger (INSERT
 // OR REPLACE with recursive triggers off) leaves nothing behind.
 // Partial indexes list the archives whose value is not text (null, or a

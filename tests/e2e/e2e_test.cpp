@@ -116,11 +116,19 @@ protected:
             "values(:code,:code,:dept,'2026-01-05',(select max(F_mainID) + 1 from t_Files))",
             {{"code", code}, {"dept", department}});
     }
+    // Opens the menu bar's menu that many places right of 文件 (0: 文件 itself;
+    // 3: 统计; 4: 数据), with its first entry current.
+    void openMenu(const QString& main, int rightOfFile)
+    {
+        display->click(main, 24, 10); // 文件
+        for (int i = 0; i < rightOfFile; ++i)
+            display->key(QStringLiteral("Right"));
+    }
     // 文件 → 重新登录 as another operator.
     void logInAgain(const QString& main, const QString& name, const QString& password)
     {
         display->focus(main);
-        display->click(main, 24, 10); // 文件
+        openMenu(main, 0); // 文件
         display->key(QStringLiteral("Up"));
         display->key(QStringLiteral("Up")); // 重新登录, above 退出系统
         display->key(QStringLiteral("Return"));
@@ -252,10 +260,8 @@ TEST_F(EndToEnd, TheAdvancedFindListsWhatTheQueryDialogAsksFor)
 TEST_F(EndToEnd, TheStatisticsFromTheMenuCountAndPrint)
 {
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
-    display->click(main, 24, 10); // 文件
-    for (int i = 0; i < 3; ++i)
-        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计
-    display->key(QStringLiteral("Return"));   // 统计, its first command
+    openMenu(main, 3);                      // 统计
+    display->key(QStringLiteral("Return")); // its first command
     const QString statistics = display->waitForWindow(kStatisticsWindow, 5000);
     ASSERT_FALSE(statistics.isEmpty()) << "no statistics window";
     display->focus(statistics);
@@ -340,7 +346,7 @@ TEST_F(EndToEnd, AnOperatorMadeInTheOperatorsWindowSeesOnlyHisDepartmentAfterLog
     ASSERT_GT(financeBefore, 5);
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
 
-    display->click(main, 24, 10); // 文件
+    openMenu(main, 0); // 文件
     for (int i = 0; i < 3; ++i)
         display->key(QStringLiteral("Down")); // 公司信息, 更改密码, 用户权限
     display->key(QStringLiteral("Return"));
@@ -393,10 +399,8 @@ TEST_F(EndToEnd, CompactionFromTheDataMenuReportsOnceAndTheProgramGoesOnWithTheD
     const qint64 before = archives();
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
 
-    display->click(main, 24, 10); // 文件
-    for (int i = 0; i < 4; ++i)
-        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
-    display->key(QStringLiteral("Up"));        // 压缩修复数据, the last entry
+    openMenu(main, 4);                  // 数据
+    display->key(QStringLiteral("Up")); // 压缩修复数据, the last entry
     display->key(QStringLiteral("Return"));
     EXPECT_EQ(messageBoxesAfterAPress(), 1) << "压缩数据库成功！, once";
     answer(QStringLiteral("Return"));
@@ -455,10 +459,8 @@ TEST_F(EndToEnd, TheShippedSampleIsImportedThroughTheWizardFromTheDataMenu)
     const qint64 before = archives();
     const qint64 last = program->count(QStringLiteral("select max(F_ID) from t_Files"));
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
-    display->click(main, 24, 10); // 文件
-    for (int i = 0; i < 4; ++i)
-        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
-    display->key(QStringLiteral("Return"));    // 导入档案资料, the first entry
+    openMenu(main, 4);                      // 数据
+    display->key(QStringLiteral("Return")); // 导入档案资料, the first entry
     const QString wizard = display->waitForWindow(kImportWizard, 5000);
     ASSERT_FALSE(wizard.isEmpty()) << "no import wizard";
     display->focus(wizard);
@@ -485,9 +487,7 @@ TEST_F(EndToEnd, ABackupIsRestoredFromTheDataMenuAndTheDatabaseBeforeIsKept)
     const QString afterBackup = QStringLiteral("F_code = '0000-E2E-AFTER'");
     const qint64 before = archives();
     const QString main = startAndLogIn(QStringLiteral("admin"), QString());
-    display->click(main, 24, 10); // 文件
-    for (int i = 0; i < 4; ++i)
-        display->key(QStringLiteral("Right")); // 编辑, 输出, 统计, 数据
+    openMenu(main, 4); // 数据
     display->key(QStringLiteral("Up"));
     display->key(QStringLiteral("Up")); // 数据备份恢复, above 压缩修复数据
     display->key(QStringLiteral("Return"));
